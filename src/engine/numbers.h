@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QStringView>
+
+#include <cstdint>
+#include <optional>
+
+// Number reading shared by every reader of settings, files and the wire.
+// All of it is locale-independent and never reads outside the given text.
+
+// The number at the start of a text: blanks, tabs and line feeds are skipped anywhere,
+// "&H" at the start reads hexadecimal, otherwise an optional sign, digits and one decimal
+// point; reading stops at the first character that cannot continue the number.
+// A text with no number gives 0. Never fails.
+double LeadingNumber(QStringView text);
+
+// Whole-number conversions that round half to even; nullopt when the value is not a
+// finite number or falls outside the type's range.
+std::optional<int16_t> toInt16(double value);
+std::optional<int32_t> toInt32(double value);
+
+// A text converts when it is a number as a whole (blanks around it allowed), not just a
+// leading number: "12" and " 12.5 " convert, "12abc" and "" do not.
+std::optional<int16_t> toInt16(QStringView text);
+std::optional<int32_t> toInt32(QStringView text);
