@@ -1,0 +1,300 @@
+#include "udpsocket.h"
+
+#include <QHostAddress>
+#include <QHostInfo>
+#include <QPointer>
+#include <QSocketNotifier>
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <netinet/in.h>
+#include <optional>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+
+constexpr int ReadBufferSize = 65536;
+// More than a receive buffer can hold; keeps a flooding sender from pinning the loop.
+constexpr int MaxDiscardedDatagrams = 4096;
+
+// Four decimal numbers of 0..255 joined by ".".
+std::optional<uint32_t> parseDottedQuad(QStringView text)
+{
+    const auto parts = text.split(QLatin1Char('.'));
+    if (parts.size() != 4)
+        return std::nullopt;
+    uint32_t address = 0;
+    for (QStringView part : parts) {
+        if (part.isEmpty() || part.size() > 3)
+            return std::nullopt;
+        bool ok = false;
+        const uint value = part.toUInt(&ok, 10);
+        if (!ok || value > 255)
+            return std::nullopt;
+        address = (address << 8) | value;
+    }
+    return address;
+}
+
+// Text made only of digits and dots is meant as an address, never handed to the resolver.
+bool looksLikeDottedAddress(QStringView text)
+{
+    for (QChar c : text) {
+        if (!c.isDigit() && c != QLatin1Char('.'))
+            return false;
+    }
+    return !text.isEmpty();
+}
+
+// Refuses 0/8 ("this network", which Linux would quietly send to the local host),
+// 224/4 multicast and 240/4 reserved, which holds the limited broadcast address.
+bool isUnicast(uint32_t address)
+{
+    const uint32_t firstByte = address >> 24;
+    return firstByte != 0 && firstByte < 224;
+}
+
+sockaddr_in socketAddress(uint32_t address, uint16_t port)
+{
+    sockaddr_in result {};
+    result.sin_family = AF_INET;
+    result.sin_addr.s_addr = htonl(address);
+    result.sin_port = htons(port);
+    return result;
+}
+
+}
+
+UdpSocket::UdpSocket(QObject *parent)
+    : QObject(parent)
+{
+}
+
+UdpSocket::~UdpSocket() { close(); }
+
+void UdpSocket::setLocalPort(int port) { m_localPort = port; }
+int UdpSocket::localPort() const { return m_localPort; }
+void UdpSocket::setRemoteHost(const QString &host) { m_remoteHost = host; }
+QString UdpSocket::remoteHost() const { return m_remoteHost; }
+void UdpSocket::setRemotePort(int port) { m_remotePort = port; }
+int UdpSocket::remotePort() const { return m_remotePort; }
+QString UdpSocket::remoteHostIP() const { return m_remoteHostIP; }
+void UdpSocket::setIndex(int index) { m_index = index; }
+int UdpSocket::index() const { return m_index; }
+void UdpSocket::setTag(const QString &tag) { m_tag = tag; }
+QString UdpSocket::tag() const { return m_tag; }
+
+int UdpSocket::state() const
+{
+    return static_cast<int>(m_fd >= 0 ? State::Open : State::Closed);
+}
+
+bool UdpSocket::sendData(const QByteArray &datagram)
+{
+    ++m_request;
+    abortLookup();
+    if (m_remotePort < 1 || m_remotePort > 65535)
+        return fail();
+    std::optional<uint32_t> address;
+    if (looksLikeDottedAddress(m_remoteHost)) {
+        address = parseDottedQuad(m_remoteHost);
+        if (!address || !isUnicast(*address))
+            return fail();
+    } else if (m_remoteHost.isEmpty() || m_remoteHost.contains(QLatin1Char(':'))) {
+        return fail(); // no host, or an IPv6 address
+    }
+    if (m_fd < 0 && !open())
+        return fail();
+
+    const auto port = static_cast<uint16_t>(m_remotePort);
+    if (address)
+        return transmit(*address, port, datagram) || fail();
+
+    // The caller's time-out runs meanwhile; close() or a newer send makes the answer stale.
+    m_lookupId = QHostInfo::lookupHost(m_remoteHost, this,
+        [this, request = m_request, port, datagram](const QHostInfo &info) {
+            onResolved(request, port, datagram, info);
+        });
+    return true;
+}
+
+int UdpSocket::getData(QByteArray &datagram)
+{
+    if (!m_hasReceived) {
+        datagram.clear();
+        return NothingToRead;
+    }
+    m_hasReceived = false;
+    datagram = std::exchange(m_received, {});
+    return m_receivedResult;
+}
+
+void UdpSocket::close()
+{
+    ++m_request;
+    ++m_opening;
+    abortLookup();
+    if (m_notifier) {
+        // close() may run inside the notifier's own activated signal.
+        m_notifier->setEnabled(false);
+        m_notifier->deleteLater();
+        m_notifier = nullptr;
+    }
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    m_connected = false;
+    m_hasReceived = false;
+    m_received.clear();
+}
+
+bool UdpSocket::open()
+{
+    if (m_localPort < 0 || m_localPort > 65535)
+        return false;
+    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    const sockaddr_in local = socketAddress(INADDR_ANY, static_cast<uint16_t>(m_localPort));
+    if (::bind(fd, reinterpret_cast<const sockaddr *>(&local), sizeof local) != 0) {
+        ::close(fd);
+        return false;
+    }
+    m_fd = fd;
+    ++m_opening;
+    m_notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this,
+        [this, opening = m_opening] { onReadable(opening); });
+    return true;
+}
+
+bool UdpSocket::fail()
+{
+    close();
+    return false;
+}
+
+void UdpSocket::abortLookup()
+{
+    if (m_lookupId < 0)
+        return;
+    QHostInfo::abortHostLookup(m_lookupId);
+    m_lookupId = -1;
+}
+
+bool UdpSocket::transmit(uint32_t address, uint16_t port, const QByteArray &datagram)
+{
+    if (!connectTo(address, port))
+        return false;
+    // A refusal still pending from the previous datagram fails the next send once and is
+    // consumed by it; that refusal belonged to the earlier request, so send again.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        ssize_t sent = 0;
+        do {
+            sent = ::send(m_fd, datagram.constData(), static_cast<size_t>(datagram.size()), 0);
+        } while (sent < 0 && errno == EINTR);
+        if (sent == datagram.size())
+            return true;
+        if (sent >= 0 || errno != ECONNREFUSED)
+            return false;
+    }
+    return false;
+}
+
+bool UdpSocket::connectTo(uint32_t address, uint16_t port)
+{
+    if (m_connected && address == m_connectedAddress && port == m_connectedPort)
+        return true;
+    const bool wasConnected = std::exchange(m_connected, false);
+    const sockaddr_in remote = socketAddress(address, port);
+    if (::connect(m_fd, reinterpret_cast<const sockaddr *>(&remote), sizeof remote) != 0)
+        return false;
+    // connect() filters only what arrives from now on: drop what the previous
+    // destination left in the queue.
+    if (wasConnected)
+        discardQueued();
+    m_connected = true;
+    m_connectedAddress = address;
+    m_connectedPort = port;
+    return true;
+}
+
+void UdpSocket::discardQueued()
+{
+    m_hasReceived = false;
+    m_received.clear();
+    char scrap = 0;
+    for (int i = 0; i < MaxDiscardedDatagrams; ++i) {
+        const ssize_t got = ::recv(m_fd, &scrap, sizeof scrap, MSG_TRUNC);
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            break;
+    }
+}
+
+void UdpSocket::onResolved(uint64_t request, uint16_t port, const QByteArray &datagram,
+                           const QHostInfo &info)
+{
+    if (request != m_request || m_fd < 0)
+        return;
+    m_lookupId = -1;
+    for (const QHostAddress &candidate : info.addresses()) {
+        bool isIPv4 = false;
+        const uint32_t address = candidate.toIPv4Address(&isIPv4);
+        if (isIPv4 && isUnicast(address)) {
+            transmit(address, port, datagram);
+            return;
+        }
+    }
+}
+
+void UdpSocket::onReadable(uint64_t opening)
+{
+    if (opening != m_opening)
+        return;
+    // Off while the handler runs: it may yield, close, or re-open the socket. The notifier is
+    // level-triggered, so datagrams still queued raise their events once it is back on.
+    m_notifier->setEnabled(false);
+    const int bytes = receiveOne();
+    if (bytes < 0) {
+        m_notifier->setEnabled(true);
+        return;
+    }
+    const QPointer<UdpSocket> alive(this);
+    emit dataArrival(m_index, bytes);
+    if (alive && opening == m_opening)
+        m_notifier->setEnabled(true);
+}
+
+int UdpSocket::receiveOne()
+{
+    if (m_readBuffer.isEmpty())
+        m_readBuffer.resize(ReadBufferSize);
+    sockaddr_in from {};
+    socklen_t fromSize = sizeof from;
+    ssize_t got = 0;
+    do {
+        got = ::recvfrom(m_fd, m_readBuffer.data(), static_cast<size_t>(m_readBuffer.size()), 0,
+                         reinterpret_cast<sockaddr *>(&from), &fromSize);
+    } while (got < 0 && errno == EINTR);
+    const int error = errno;
+    if (got < 0 && (error == EAGAIN || error == EWOULDBLOCK))
+        return -1;
+
+    m_hasReceived = true;
+    if (got < 0) {
+        // Linux raises a pending ICMP error as readable and hands it to the next read.
+        m_received.clear();
+        m_receivedResult = error == ECONNREFUSED ? ConnectionReset : ReceiveFailed;
+        return 0;
+    }
+    m_received = QByteArray(m_readBuffer.constData(), static_cast<qsizetype>(got));
+    m_receivedResult = NoError;
+    if (fromSize >= sizeof from && from.sin_family == AF_INET) {
+        m_remotePort = ntohs(from.sin_port);
+        m_remoteHostIP = QHostAddress(static_cast<quint32>(ntohl(from.sin_addr.s_addr))).toString();
+    }
+    return static_cast<int>(got);
+}
