@@ -1,0 +1,253 @@
+#include "listview.h"
+
+#include "listviews/model/columnlayout.h"
+#include "listviews/model/inputcodes.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <span>
+#include <utility>
+
+namespace {
+
+constexpr int LeftButton = 1;
+constexpr int RepaintIntervalMs = 100;
+constexpr int RowPaddingPixels = 4;
+
+} // namespace
+
+ListView::ListView(QWidget *parent) : QTableView(parent)
+{
+    QTableView::setModel(&m_model);
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + RowPaddingPixels);
+    horizontalHeader()->setMinimumSectionSize(0);
+    horizontalHeader()->setStretchLastSection(false);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setHighlightSections(false);
+    setShowGrid(false);
+    setWordWrap(false);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    viewport()->setMouseTracking(true);
+    applySelectionStyle();
+
+    m_repaintThrottle.setSingleShot(true);
+    m_repaintThrottle.setInterval(RepaintIntervalMs);
+    connect(&m_repaintThrottle, &QTimer::timeout, this, &ListView::releaseRepaints);
+    connect(&m_model, &QAbstractItemModel::rowsInserted, this,
+            &ListView::holdRepaintsWhileRowsArrive);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &ListView::columnClick);
+}
+
+void ListView::addColumn(const QString &key, const QString &title, int widthPixels)
+{
+    m_model.addColumn(key, title);
+    setColumnWidth(m_model.columnCount() - 1, widthPixels);
+}
+
+int ListView::columnWidth(int c) const
+{
+    return QTableView::columnWidth(c);
+}
+
+void ListView::setColumnWidth(int c, int widthPixels)
+{
+    if (c >= 0 && c < m_model.columnCount())
+        QTableView::setColumnWidth(c, std::max(0, widthPixels));
+}
+
+int ListView::columnWidthTwips(int c) const
+{
+    return columnWidth(c) * TwipsPerPixel;
+}
+
+QList<int> ListView::columnOrder() const
+{
+    QList<int> order;
+    for (int visual = 0; visual < m_model.columnCount(); ++visual)
+        order.append(horizontalHeader()->logicalIndex(visual));
+    return order;
+}
+
+void ListView::setColumnOrder(const QList<int> &order)
+{
+    if (!isColumnPermutation(std::span<const int>(order.constData(), order.size()),
+                             m_model.columnCount()))
+        return;
+    QHeaderView *header = horizontalHeader();
+    for (int visual = 0; visual < order.size(); ++visual)
+        header->moveSection(header->visualIndex(order[visual]), visual);
+}
+
+void ListView::setExtendedStyle(int bits)
+{
+    m_extendedStyle = bits;
+    horizontalHeader()->setSectionsMovable((bits & HeaderDragDropStyle) != 0);
+    applySelectionStyle();
+}
+
+void ListView::applySelectionStyle()
+{
+    setSelectionBehavior((m_extendedStyle & FullRowSelectStyle) != 0
+                             ? QAbstractItemView::SelectRows
+                             : QAbstractItemView::SelectItems);
+}
+
+int ListView::selectedRow() const
+{
+    const QItemSelection selection = selectionModel()->selection();
+    return selection.isEmpty() ? 0 : selection.first().top() + 1;
+}
+
+void ListView::selectRow(int i)
+{
+    if (i < 1 || i > m_model.rowCount())
+        return;
+    QItemSelectionModel::SelectionFlags flags = QItemSelectionModel::ClearAndSelect;
+    if (selectionBehavior() == QAbstractItemView::SelectRows)
+        flags |= QItemSelectionModel::Rows;
+    selectionModel()->setCurrentIndex(m_model.index(i - 1, 0), flags);
+}
+
+void ListView::deselectAll()
+{
+    selectionModel()->clearSelection();
+}
+
+void ListView::scrollToRow(int i)
+{
+    if (i < 1 || i > m_model.rowCount())
+        return;
+    // The scroll range follows newly added rows only at the next layout pass.
+    executeDelayedItemsLayout();
+    scrollTo(m_model.index(i - 1, 0), QAbstractItemView::EnsureVisible);
+}
+
+int ListView::rowTop(int i) const
+{
+    if (i < 1 || i > m_model.rowCount())
+        return 0;
+    return viewport()->mapTo(this, QPoint(0, rowViewportPosition(i - 1))).y();
+}
+
+int ListView::rowHeight(int i) const
+{
+    return i >= 1 && i <= m_model.rowCount() ? QTableView::rowHeight(i - 1) : 0;
+}
+
+int ListView::horizontalScrollValue() const
+{
+    return horizontalScrollBar()->value();
+}
+
+int ListView::horizontalScrollMaximum() const
+{
+    return horizontalScrollBar()->maximum();
+}
+
+void ListView::setBackColour(const QColor &colour)
+{
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, colour);
+    setPalette(colours);
+}
+
+void ListView::setForeColour(const QColor &colour)
+{
+    QPalette colours = palette();
+    colours.setColor(QPalette::Text, colour);
+    setPalette(colours);
+}
+
+void ListView::keyPressEvent(QKeyEvent *event)
+{
+    // QAbstractItemView copies the current cell on Ctrl+C; the lists' own key handlers
+    // decide what Ctrl+C copies.
+    if (event->matches(QKeySequence::Copy)) {
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void ListView::keyReleaseEvent(QKeyEvent *event)
+{
+    if (!event->isAutoRepeat())
+        emit keyUp(virtualKeyCode(event->key()), shiftBits(event->modifiers()));
+    QTableView::keyReleaseEvent(event);
+}
+
+void ListView::emitMouseEvent(void (ListView::*signal)(int, int, int, int), int button,
+                              const QMouseEvent *event)
+{
+    const QPoint inList = viewport()->mapTo(this, event->position().toPoint());
+    emit(this->*signal)(button, shiftBits(event->modifiers()), inList.x() * TwipsPerPixel,
+                        inList.y() * TwipsPerPixel);
+}
+
+void ListView::mousePressEvent(QMouseEvent *event)
+{
+    const int button = buttonBits(event->button());
+    m_pressedRow = rowAt(event->position().toPoint().y());
+    m_releaseEndsDoubleClick = false;
+    emitMouseEvent(&ListView::mouseDown, button, event);
+    QTableView::mousePressEvent(event);
+    if (button != LeftButton && *m_pressedRow >= 0)
+        selectRow(*m_pressedRow + 1);
+}
+
+void ListView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // Handled as a press (Qt's own double-click handling would press a second time over
+    // empty area), then the double click; the release that follows is no click.
+    const int button = buttonBits(event->button());
+    m_pressedRow = rowAt(event->position().toPoint().y());
+    m_releaseEndsDoubleClick = true;
+    emitMouseEvent(&ListView::mouseDown, button, event);
+    QTableView::mousePressEvent(event);
+    if (button != LeftButton && *m_pressedRow >= 0)
+        selectRow(*m_pressedRow + 1);
+    emit dblClick();
+}
+
+void ListView::mouseReleaseEvent(QMouseEvent *event)
+{
+    QTableView::mouseReleaseEvent(event);
+    const std::optional<int> pressedRow = std::exchange(m_pressedRow, std::nullopt);
+    if (!pressedRow || std::exchange(m_releaseEndsDoubleClick, false))
+        return;
+    const int releasedRow = rowAt(event->position().toPoint().y());
+    if (releasedRow == *pressedRow || releasedRow < 0)
+        emit click();
+}
+
+void ListView::mouseMoveEvent(QMouseEvent *event)
+{
+    emitMouseEvent(&ListView::mouseMove, buttonBits(event->buttons()), event);
+    QTableView::mouseMoveEvent(event);
+}
+
+void ListView::holdRepaintsWhileRowsArrive()
+{
+    // The first arrival paints at once; later ones wait for the interval to end.
+    if (!m_repaintThrottle.isActive()) {
+        m_repaintThrottle.start();
+        return;
+    }
+    if (updatesEnabled())
+        setUpdatesEnabled(false);
+}
+
+void ListView::releaseRepaints()
+{
+    if (!updatesEnabled())
+        setUpdatesEnabled(true);
+}

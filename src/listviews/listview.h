@@ -1,0 +1,92 @@
+#pragma once
+
+#include "listviews/model/listmodel.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QTableView>
+#include <QTimer>
+
+#include <optional>
+
+// The one list control of the program: a report view of its own ListModel. Rows are
+// 1-based (0 means none); columns are 0-based indices in creation order. Events come
+// as signals in the original's terms: buttons 1 left, 2 right, 4 middle; shift bits
+// 1 Shift, 2 Ctrl, 4 Alt; coordinates in twips (15 to a pixel) within this widget.
+// selectRow, rowHeight and model hide QTableView's members of the same names on purpose:
+// the list's users count rows from 1 and work with the ListModel.
+class ListView final : public QTableView
+{
+    Q_OBJECT
+
+public:
+    static constexpr int HeaderDragDropStyle = 0x10;
+    static constexpr int FullRowSelectStyle = 0x20;
+    static constexpr int TwipsPerPixel = 15;
+
+    explicit ListView(QWidget *parent = nullptr);
+
+    ListModel &model() { return m_model; }
+    const ListModel &model() const { return m_model; }
+
+    void addColumn(const QString &key, const QString &title, int widthPixels);
+    int columnWidth(int c) const;
+    void setColumnWidth(int c, int widthPixels);
+    int columnWidthTwips(int c) const;
+    // The column index shown at each display position, leftmost first.
+    QList<int> columnOrder() const;
+    // Ignored unless order holds every column index exactly once.
+    void setColumnOrder(const QList<int> &order);
+
+    int extendedStyle() const { return m_extendedStyle; }
+    void setExtendedStyle(int bits);
+
+    int selectedRow() const;
+    void selectRow(int i); // out of range: ignored
+    void deselectAll();
+    void scrollToRow(int i);
+    // Pixels within this widget; 0 for a row out of range.
+    int rowTop(int i) const;
+    int rowHeight(int i) const;
+
+    int horizontalScrollValue() const;
+    int horizontalScrollMaximum() const;
+
+    QString tag() const { return m_tag; }
+    void setTag(const QString &tag) { m_tag = tag; }
+
+    void setBackColour(const QColor &colour);
+    void setForeColour(const QColor &colour);
+
+signals:
+    void columnClick(int column);
+    void keyUp(int keyCode, int shift);
+    void mouseDown(int button, int shift, int xTwips, int yTwips);
+    void mouseMove(int button, int shift, int xTwips, int yTwips);
+    void click();
+    void dblClick();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    void emitMouseEvent(void (ListView::*signal)(int, int, int, int), int button,
+                        const QMouseEvent *event);
+    void applySelectionStyle();
+    void holdRepaintsWhileRowsArrive();
+    void releaseRepaints();
+
+    ListModel m_model;
+    QString m_tag = QStringLiteral("0");
+    int m_extendedStyle = 0;
+    // 0-based row under the last press (-1: empty area) until its release.
+    std::optional<int> m_pressedRow;
+    bool m_releaseEndsDoubleClick = false;
+    QTimer m_repaintThrottle;
+};

@@ -1,0 +1,8 @@
+#include "popupmenu.h"
+
+#include <QMenu>
+
+void ScreenPopupMenuHost::popup(QMenu &menu, const QPoint &globalPos)
+{
+    menu.exec(globalPos);
+}
