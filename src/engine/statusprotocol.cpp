@@ -1,0 +1,56 @@
+#include "statusprotocol.h"
+
+#include <QByteArrayMatcher>
+
+namespace {
+
+QByteArray challengeBytes()
+{
+    QByteArray bytes;
+    for (int shift = 0; shift < 32; shift += 8)
+        bytes.append(static_cast<char>((StatusChallenge >> shift) & 0xFF));
+    return bytes;
+}
+
+const QByteArray& headerBeforeVersion()
+{
+    static const QByteArray bytes
+        = QByteArray("\xFF\xFFinfoResponse", 14) + QByteArray(1, '\0') + challengeBytes();
+    return bytes;
+}
+
+}
+
+QByteArray statusRequest()
+{
+    return QByteArray("\xFF\xFFgetInfo", 9) + QByteArray(1, '\0') + challengeBytes();
+}
+
+QByteArray infoResponseHeader(QByteArrayView protocolVersion)
+{
+    return headerBeforeVersion() + protocolVersion.toByteArray();
+}
+
+QByteArrayView withoutInfoResponseHeaders(QByteArrayView data, QByteArray& storage)
+{
+    static const QByteArrayMatcher fixedPart(headerBeforeVersion());
+    const auto next = [&data](qsizetype from) {
+        const qsizetype at = fixedPart.indexIn(data.data(), data.size(), from);
+        return at >= 0 && at + InfoResponseHeaderSize <= data.size() ? at : -1;
+    };
+    qsizetype from = 0;
+    qsizetype at = next(from);
+    for (; at == from; at = next(from))
+        from += InfoResponseHeaderSize;
+    if (at < 0)
+        return data.sliced(from);
+
+    storage.clear();
+    storage.reserve(data.size() - from);
+    for (; at >= 0; at = next(from)) {
+        storage.append(data.sliced(from, at - from));
+        from = at + InfoResponseHeaderSize;
+    }
+    storage.append(data.sliced(from));
+    return storage;
+}
