@@ -23,6 +23,7 @@ constexpr int RowPaddingPixels = 4;
 ListView::ListView(QWidget *parent) : QTableView(parent)
 {
     QTableView::setModel(&m_model);
+    verticalHeader()->setModel(&m_rowCountMirror);
     verticalHeader()->hide();
     verticalHeader()->setMinimumSectionSize(0);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

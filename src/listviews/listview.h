@@ -1,6 +1,7 @@
 #pragma once
 
 #include "listviews/model/listmodel.h"
+#include "listviews/rowcountmirror.h"
 
 #include <QColor>
 #include <QList>
@@ -83,6 +84,7 @@ private:
     void releaseRepaints();
 
     ListModel m_model;
+    RowCountMirror m_rowCountMirror{m_model};
     QString m_tag = QStringLiteral("0");
     int m_extendedStyle = 0;
     // 0-based row under the last press (-1: empty area) until its release.

@@ -94,7 +94,6 @@ int UdpSocket::state() const
 bool UdpSocket::sendData(const QByteArray &datagram)
 {
     ++m_request;
-    abortLookup();
     if (m_remotePort < 1 || m_remotePort > 65535)
         return fail();
     std::optional<uint32_t> address;
@@ -113,7 +112,8 @@ bool UdpSocket::sendData(const QByteArray &datagram)
         return transmit(*address, port, datagram) || fail();
 
     // The caller's time-out runs meanwhile; close() or a newer send makes the answer stale.
-    m_lookupId = QHostInfo::lookupHost(m_remoteHost, this,
+    // A lookup is never aborted: Qt 6.4 leaks the functor of an aborted lookup.
+    QHostInfo::lookupHost(m_remoteHost, this,
         [this, request = m_request, port, datagram](const QHostInfo &info) {
             onResolved(request, port, datagram, info);
         });
@@ -135,7 +135,6 @@ void UdpSocket::close()
 {
     ++m_request;
     ++m_opening;
-    abortLookup();
     if (m_notifier) {
         // close() may run inside the notifier's own activated signal.
         m_notifier->setEnabled(false);
@@ -175,14 +174,6 @@ bool UdpSocket::fail()
 {
     close();
     return false;
-}
-
-void UdpSocket::abortLookup()
-{
-    if (m_lookupId < 0)
-        return;
-    QHostInfo::abortHostLookup(m_lookupId);
-    m_lookupId = -1;
 }
 
 bool UdpSocket::transmit(uint32_t address, uint16_t port, const QByteArray &datagram)
@@ -239,7 +230,6 @@ void UdpSocket::onResolved(uint64_t request, uint16_t port, const QByteArray &da
 {
     if (request != m_request || m_fd < 0)
         return;
-    m_lookupId = -1;
     for (const QHostAddress &candidate : info.addresses()) {
         bool isIPv4 = false;
         const uint32_t address = candidate.toIPv4Address(&isIPv4);

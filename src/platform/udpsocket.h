@@ -80,7 +80,6 @@ private:
                     const QHostInfo &info);
     void onReadable(uint64_t opening);
     int receiveOne();
-    void abortLookup();
     bool fail();
 
     int m_index = 0;
@@ -96,7 +95,6 @@ private:
     uint64_t m_opening = 0;
     // Bumped at every send and close, so a late name lookup cannot send for a stale request.
     uint64_t m_request = 0;
-    int m_lookupId = -1;
 
     bool m_connected = false;
     uint32_t m_connectedAddress = 0;

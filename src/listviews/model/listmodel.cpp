@@ -1,14 +1,8 @@
 #include "listmodel.h"
 
-#include <algorithm>
-#include <numeric>
+#include "listviews/model/foldedorder.h"
 
 namespace {
-
-QString foldedText(const QString &text)
-{
-    return text.toCaseFolded();
-}
 
 const QString &cellOf(const ListRow &row, int c)
 {
@@ -58,30 +52,19 @@ const QString &ListModel::keyText(const ListRow &row) const
     return cellOf(row, m_sortKey);
 }
 
-int ListModel::insertPosition(const QString &foldedKey) const
+int ListModel::insertPosition(QStringView key) const
 {
     // Upper bound in the current direction: a new row goes after its equals.
-    const auto after = [this](const QString &key, const ListRow &row) {
-        const int comparison = key.compare(foldedText(keyText(row)), Qt::CaseSensitive);
+    return m_rows.partitionPoint([&](const ListRow &row) {
+        const int comparison = compareFolded(key, keyText(row));
         return m_sortOrder == Order::Ascending ? comparison < 0 : comparison > 0;
-    };
-    int low = 0;
-    int high = rowCount();
-    while (low < high) {
-        const int middle = low + (high - low) / 2;
-        if (after(foldedKey, m_rows.at(middle)))
-            high = middle;
-        else
-            low = middle + 1;
-    }
-    return low;
+    });
 }
 
 int ListModel::addRow(ListRow row)
 {
     row.id = m_nextId++;
-    const int position =
-        m_sorted ? insertPosition(foldedText(keyText(row))) : rowCount();
+    const int position = m_sorted ? insertPosition(keyText(row)) : rowCount();
     beginInsertRows({}, position, position);
     m_rows.insert(position, std::move(row));
     endInsertRows();
@@ -93,35 +76,22 @@ int ListModel::addRow(const QStringList &cells, const QString &tag)
     return addRow(ListRow{.cells = cells, .tag = tag, .cellTags = {}, .id = 0});
 }
 
-std::vector<int> ListModel::stableOrder(const std::vector<QString> &foldedKeys,
-                                        Order order) const
+std::vector<int> ListModel::keyOrder(const std::vector<ListRow> &rows) const
 {
-    std::vector<int> permutation(foldedKeys.size());
-    std::iota(permutation.begin(), permutation.end(), 0);
-    std::stable_sort(permutation.begin(), permutation.end(), [&](int a, int b) {
-        const int comparison = foldedKeys[a].compare(foldedKeys[b], Qt::CaseSensitive);
-        return order == Order::Ascending ? comparison < 0 : comparison > 0;
-    });
-    return permutation;
+    std::vector<QStringView> keys;
+    keys.reserve(rows.size());
+    for (const ListRow &row : rows)
+        keys.push_back(keyText(row));
+    return stableFoldedOrder(keys, m_sortOrder == Order::Descending);
 }
 
 void ListModel::resetRows(std::vector<ListRow> rows)
 {
     for (ListRow &row : rows)
         row.id = m_nextId++;
-    if (m_sorted) {
-        std::vector<QString> keys;
-        keys.reserve(rows.size());
-        for (const ListRow &row : rows)
-            keys.push_back(foldedText(keyText(row)));
-        std::vector<ListRow> ordered;
-        ordered.reserve(rows.size());
-        for (int from : stableOrder(keys, m_sortOrder))
-            ordered.push_back(std::move(rows[from]));
-        rows = std::move(ordered);
-    }
+    const std::vector<int> order = m_sorted ? keyOrder(rows) : std::vector<int>{};
     beginResetModel();
-    m_rows.assign(std::move(rows));
+    m_rows.assign(std::move(rows), order);
     endResetModel();
 }
 
@@ -227,7 +197,7 @@ void ListModel::setSorted(bool on)
     const bool switchedOn = on && !m_sorted;
     m_sorted = on;
     if (switchedOn)
-        sortRows([](const QString &cell) { return cell; });
+        sortRows(nullptr);
 }
 
 void ListModel::sortBy(int column, int order, const SortKeyFunction &keyOf)
@@ -249,20 +219,21 @@ void ListModel::sortRows(const SortKeyFunction &keyOf)
         return;
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     std::vector<ListRow> rows = m_rows.takeAll();
-    std::vector<QString> keys;
-    keys.reserve(rows.size());
-    for (const ListRow &row : rows)
-        keys.push_back(foldedText(keyOf(keyText(row))));
-    const std::vector<int> newToOld = stableOrder(keys, m_sortOrder);
-
-    std::vector<int> oldToNew(newToOld.size());
-    std::vector<ListRow> ordered;
-    ordered.reserve(rows.size());
-    for (int to = 0; to < static_cast<int>(newToOld.size()); ++to) {
-        oldToNew[newToOld[to]] = to;
-        ordered.push_back(std::move(rows[newToOld[to]]));
+    std::vector<int> newToOld;
+    if (keyOf) {
+        std::vector<QString> keys;
+        keys.reserve(rows.size());
+        for (const ListRow &row : rows)
+            keys.push_back(keyOf(keyText(row)));
+        newToOld = stableFoldedOrder(std::vector<QStringView>(keys.begin(), keys.end()),
+                                     m_sortOrder == Order::Descending);
+    } else {
+        newToOld = keyOrder(rows);
     }
-    m_rows.assign(std::move(ordered));
+    std::vector<int> oldToNew(newToOld.size());
+    for (int to = 0; to < static_cast<int>(newToOld.size()); ++to)
+        oldToNew[newToOld[to]] = to;
+    m_rows.assign(std::move(rows), newToOld);
 
     const QModelIndexList before = persistentIndexList();
     QModelIndexList after;

@@ -6,6 +6,7 @@
 #include <QAbstractTableModel>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <functional>
 #include <vector>
@@ -89,9 +90,10 @@ private:
 
     bool validRow(int i) const { return i >= 1 && i <= rowCount(); }
     const QString &keyText(const ListRow &row) const;
-    int insertPosition(const QString &foldedKey) const; // 0-based
-    // A stable permutation of the rows ordering them by the given folded keys.
-    std::vector<int> stableOrder(const std::vector<QString> &foldedKeys, Order order) const;
+    int insertPosition(QStringView key) const; // 0-based
+    // A stable permutation ordering the rows by the text of their key column.
+    std::vector<int> keyOrder(const std::vector<ListRow> &rows) const;
+    // keyOf empty: by the text of the key column itself.
     void sortRows(const SortKeyFunction &keyOf);
     void emitCellChanged(int i, int c);
 

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 
 namespace {
 
 // A full block splits in two halves; a rebuild fills blocks half, leaving room to grow.
-constexpr int MaxBlockRows = 256;
+constexpr int MaxBlockRows = 128;
 constexpr int FreshBlockRows = MaxBlockRows / 2;
 
 } // namespace
@@ -74,21 +75,48 @@ void RowBlocks::erase(int i)
     renumberFrom(std::min(place.block, static_cast<int>(m_blocks.size())));
 }
 
+void RowBlocks::releaseRows()
+{
+    // Rows freed in the order they were made (by id) free their texts in about the order
+    // they were allocated, which is several times faster for a big list than display order.
+    quint64 lowest = std::numeric_limits<quint64>::max();
+    quint64 highest = 0;
+    forEach([&](const ListRow &row) {
+        lowest = std::min(lowest, row.id);
+        highest = std::max(highest, row.id);
+    });
+    if (m_size == 0 || highest - lowest >= 2 * static_cast<quint64>(m_size))
+        return;
+    std::vector<ListRow *> byId(highest - lowest + 1, nullptr);
+    for (std::vector<ListRow> &block : m_blocks) {
+        for (ListRow &row : block)
+            byId[row.id - lowest] = &row;
+    }
+    for (ListRow *row : byId) {
+        if (row != nullptr)
+            *row = ListRow{};
+    }
+}
+
 void RowBlocks::clear()
 {
+    releaseRows();
     m_blocks.clear();
     m_starts.clear();
     m_size = 0;
 }
 
-void RowBlocks::assign(std::vector<ListRow> rows)
+void RowBlocks::assign(std::vector<ListRow> rows, std::span<const int> order)
 {
     clear();
     m_size = static_cast<int>(rows.size());
+    m_blocks.reserve((rows.size() + FreshBlockRows - 1) / FreshBlockRows);
     for (std::size_t from = 0; from < rows.size(); from += FreshBlockRows) {
         const std::size_t to = std::min(rows.size(), from + FreshBlockRows);
         std::vector<ListRow> &block = m_blocks.emplace_back();
-        std::move(rows.begin() + from, rows.begin() + to, std::back_inserter(block));
+        block.reserve(to - from);
+        for (std::size_t n = from; n < to; ++n)
+            block.push_back(std::move(rows[order.empty() ? n : order[n]]));
     }
     renumberFrom(0);
 }
@@ -99,6 +127,8 @@ std::vector<ListRow> RowBlocks::takeAll()
     rows.reserve(m_size);
     for (std::vector<ListRow> &block : m_blocks)
         std::move(block.begin(), block.end(), std::back_inserter(rows));
-    clear();
+    m_blocks.clear();
+    m_starts.clear();
+    m_size = 0;
     return rows;
 }

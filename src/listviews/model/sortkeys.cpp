@@ -8,23 +8,41 @@
 namespace {
 
 // Numbers are clamped to +-Bias and shifted by it, so every key is non-negative and has
-// the same number of digits; digit-by-digit order is then numeric order.
-constexpr long long Bias = 1'000'000'000'000'000LL;
-constexpr int KeyDigits = 19;
+// the same number of digits; digit-by-digit order is then numeric order. The cells hold
+// 16-bit values at most, so the clamp only ever meets hostile text.
+constexpr long long Bias = 1'000'000'000LL;
+constexpr int KeyDigits = 10;
 
-QString paddedNumber(QStringView text)
+void appendPaddedNumber(QString &key, QStringView text)
 {
     const double number = LeadingNumber(text);
     const double value = std::isnan(number) ? 0.0 : std::clamp(number, -double(Bias), double(Bias));
-    return QStringLiteral("%1").arg(std::llround(value) + Bias, KeyDigits, 10, QLatin1Char('0'));
+    auto biased = static_cast<unsigned long long>(std::llround(value) + Bias);
+    QChar digits[KeyDigits];
+    for (int i = KeyDigits - 1; i >= 0; --i) {
+        digits[i] = QChar(u'0' + char16_t(biased % 10));
+        biased /= 10;
+    }
+    key.append(digits, KeyDigits);
+}
+
+QString paddedNumber(QStringView text)
+{
+    QString key;
+    key.reserve(KeyDigits);
+    appendPaddedNumber(key, text);
+    return key;
 }
 
 QString paddedPair(QStringView cell)
 {
     const qsizetype slash = cell.indexOf(QLatin1Char('/'));
-    if (slash < 0)
-        return paddedNumber(cell) + QLatin1Char('/') + paddedNumber({});
-    return paddedNumber(cell.left(slash)) + QLatin1Char('/') + paddedNumber(cell.mid(slash + 1));
+    QString key;
+    key.reserve(2 * KeyDigits + 1);
+    appendPaddedNumber(key, slash < 0 ? cell : cell.left(slash));
+    key.append(QLatin1Char('/'));
+    appendPaddedNumber(key, slash < 0 ? QStringView() : cell.mid(slash + 1));
+    return key;
 }
 
 }
