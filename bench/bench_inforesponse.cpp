@@ -34,7 +34,7 @@ QByteArray craftedReply()
     return data;
 }
 
-void parse(benchmark::State& state, const QByteArray& reply)
+void parse(benchmark::State &state, const QByteArray &reply)
 {
     if (reply.isEmpty()) {
         state.SkipWithError("reply fixture not found");
@@ -51,9 +51,15 @@ void parse(benchmark::State& state, const QByteArray& reply)
     state.SetBytesProcessed(state.iterations() * reply.size());
 }
 
-void RealisticReply(benchmark::State& state) { parse(state, realisticReply()); }
+void RealisticReply(benchmark::State &state)
+{
+    parse(state, realisticReply());
+}
 
-void CraftedLargestReply(benchmark::State& state) { parse(state, craftedReply()); }
+void CraftedLargestReply(benchmark::State &state)
+{
+    parse(state, craftedReply());
+}
 
 }
 

@@ -42,9 +42,18 @@ void headerSort(benchmark::State &state, int column)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void BM_SortPing(benchmark::State &state) { headerSort(state, 2); }
-void BM_SortPlayersPair(benchmark::State &state) { headerSort(state, 6); }
-void BM_SortPlayerName(benchmark::State &state) { headerSort(state, 0); }
+void BM_SortPing(benchmark::State &state)
+{
+    headerSort(state, 2);
+}
+void BM_SortPlayersPair(benchmark::State &state)
+{
+    headerSort(state, 6);
+}
+void BM_SortPlayerName(benchmark::State &state)
+{
+    headerSort(state, 0);
+}
 
 BENCHMARK(BM_SortPing)->Arg(10000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortPlayersPair)->Arg(10000)->Arg(200000)->Unit(benchmark::kMillisecond);

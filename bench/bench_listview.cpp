@@ -23,9 +23,9 @@ struct ColumnSpec {
 };
 
 // The all-players list: eleven shown columns; the hidden store adds the address.
-constexpr ColumnSpec PlayerColumns[] = {
-    {"Player", 200}, {"Clan", 200}, {"Ping", 40}, {"Rate", 50}, {"Server", 150}, {"Map", 100},
-    {"Players", 50}, {"Svr Ping", 40}, {"Pw", 20}, {"Mod", 80}, {"Game", 80}};
+constexpr ColumnSpec PlayerColumns[]
+    = {{"Player", 200}, {"Clan", 200}, {"Ping", 40}, {"Rate", 50}, {"Server", 150}, {"Map", 100},
+        {"Players", 50}, {"Svr Ping", 40}, {"Pw", 20}, {"Mod", 80}, {"Game", 80}};
 
 // The cells a server's players share: copies of one set of QStrings, as rows built from
 // one store row are.
@@ -33,16 +33,13 @@ QStringList serverCells(int server)
 {
     static const char *const maps[] = {"q4dm1", "q4dm2", "q4dm3", "q4ctf1", "q4xdm4"};
     return {QStringLiteral("Server %1 [EU] Fragfest").arg(server * 7919 % 100'003),
-            QString::fromLatin1(maps[server % 5]),
-            QStringLiteral("%1/16").arg(server % 17),
-            QString::number(20 + server % 300),
-            server % 4 == 0 ? QStringLiteral("*") : QString(),
-            QStringLiteral("DM"),
-            QStringLiteral("baseq4"),
-            QStringLiteral("10.%1.%2.%3:28004")
-                .arg(server / 65536 % 256)
-                .arg(server / 256 % 256)
-                .arg(server % 256)};
+        QString::fromLatin1(maps[server % 5]), QStringLiteral("%1/16").arg(server % 17),
+        QString::number(20 + server % 300), server % 4 == 0 ? QStringLiteral("*") : QString(),
+        QStringLiteral("DM"), QStringLiteral("baseq4"),
+        QStringLiteral("10.%1.%2.%3:28004")
+            .arg(server / 65536 % 256)
+            .arg(server / 256 % 256)
+            .arg(server % 256)};
 }
 
 ListRow playerRow(int player)
@@ -55,9 +52,8 @@ ListRow playerRow(int player)
         sharedServer = server;
     }
     QStringList cells = {QStringLiteral("Player%1").arg(player * 104'729 % 1'000'003),
-                         player % 3 == 0 ? QStringLiteral("[clan%1]").arg(player % 97) : QString(),
-                         QString::number(player * 31 % 400),
-                         QString::number(25'000 - player % 20'000)};
+        player % 3 == 0 ? QStringLiteral("[clan%1]").arg(player % 97) : QString(),
+        QString::number(player * 31 % 400), QString::number(25'000 - player % 20'000)};
     cells.append(shared);
     return ListRow{.cells = std::move(cells)};
 }
@@ -75,8 +71,8 @@ void addPlayerColumns(ListView &view)
 {
     int c = 0;
     for (const ColumnSpec &column : PlayerColumns)
-        view.addColumn(QStringLiteral("P%1").arg(c++), QString::fromLatin1(column.title),
-                       column.width);
+        view.addColumn(
+            QStringLiteral("P%1").arg(c++), QString::fromLatin1(column.title), column.width);
 }
 
 QString zeroPadded(const QString &cell)
@@ -133,7 +129,9 @@ void BM_RowsArriveInRepliesIntoSortedVisibleList(benchmark::State &state)
         QApplication::processEvents();
     }
 }
-BENCHMARK(BM_RowsArriveInRepliesIntoSortedVisibleList)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RowsArriveInRepliesIntoSortedVisibleList)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 void BM_HeaderSortOfBigPlayerList(benchmark::State &state)
 {

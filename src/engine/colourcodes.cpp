@@ -7,7 +7,7 @@ constexpr QChar CharacterOne = QChar(1);
 
 } // namespace
 
-QString CleanPlayerText(const QString& text)
+QString CleanPlayerText(const QString &text)
 {
     QString result;
     result.reserve(text.size());
@@ -21,7 +21,7 @@ QString CleanPlayerText(const QString& text)
     return result;
 }
 
-QString CleanServerText(const QString& text)
+QString CleanServerText(const QString &text)
 {
     QString result;
     result.reserve(text.size());

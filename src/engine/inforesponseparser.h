@@ -51,4 +51,4 @@ struct ParsedReply {
 // after every player record and may yield to the message loop, where the caller's
 // buffers can change or another reply can be parsed.
 ParsedReply parseInfoResponse(
-    QByteArray data, int ping, const std::function<void()>& afterEachPlayer = {});
+    QByteArray data, int ping, const std::function<void()> &afterEachPlayer = {});

@@ -5,7 +5,7 @@
 namespace {
 
 constexpr char ReplyHeader[MasterReplyHeaderSize]
-    = { '\xFF', '\xFF', 's', 'e', 'r', 'v', 'e', 'r', 's', '\0' };
+    = {'\xFF', '\xFF', 's', 'e', 'r', 'v', 'e', 'r', 's', '\0'};
 constexpr qsizetype MaxRecordBytes = MasterMaxRecords * MasterRecordSize;
 constexpr qsizetype MaxRawBytes = 2 * MaxRecordBytes;
 
@@ -24,7 +24,10 @@ QByteArray masterRequest()
     return request;
 }
 
-QByteArrayView masterReplyHeader() { return QByteArrayView(ReplyHeader, MasterReplyHeaderSize); }
+QByteArrayView masterReplyHeader()
+{
+    return QByteArrayView(ReplyHeader, MasterReplyHeaderSize);
+}
 
 std::optional<ServerEntry> serverFromMasterRecord(QByteArrayView record)
 {
@@ -97,7 +100,7 @@ QList<QByteArray> MasterReplyCollector::records() const
 QList<ServerEntry> MasterReplyCollector::servers() const
 {
     QList<ServerEntry> servers;
-    for (const QByteArray& record : records()) {
+    for (const QByteArray &record : records()) {
         if (auto server = serverFromMasterRecord(record))
             servers.append(std::move(*server));
     }

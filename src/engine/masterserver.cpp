@@ -27,8 +27,7 @@ MasterServerAddress parseMasterServerAddress(QStringView text)
     const qsizetype colon = text.indexOf(u':');
     const QStringView hostPart = (colon < 0 ? text : text.left(colon)).trimmed();
     const QStringView portPart = colon < 0 ? QStringView() : text.mid(colon + 1).trimmed();
-    return { hostPart.isEmpty() ? DefaultMasterHost : hostPart.toString(),
-        portOrDefault(portPart) };
+    return {hostPart.isEmpty() ? DefaultMasterHost : hostPart.toString(), portOrDefault(portPart)};
 }
 
 MasterServerAddress masterServerAddress()

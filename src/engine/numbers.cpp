@@ -14,9 +14,15 @@ struct NumberScan {
     bool consumedAll = false;
 };
 
-bool isSkippedBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\n'; }
+bool isSkippedBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n';
+}
 
-bool isDecimalDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isDecimalDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 int hexDigitValue(QChar c)
 {
@@ -135,7 +141,7 @@ double roundHalfToEven(double value)
     return std::fmod(below, 2.0) == 0.0 ? below : below + 1.0;
 }
 
-template <typename Integer> std::optional<Integer> toWholeNumber(double value)
+template<typename Integer> std::optional<Integer> toWholeNumber(double value)
 {
     if (!std::isfinite(value))
         return std::nullopt;
@@ -146,7 +152,7 @@ template <typename Integer> std::optional<Integer> toWholeNumber(double value)
     return static_cast<Integer>(rounded);
 }
 
-template <typename Integer> std::optional<Integer> toWholeNumber(QStringView text)
+template<typename Integer> std::optional<Integer> toWholeNumber(QStringView text)
 {
     const NumberScan scan = scanNumber(text);
     if (!scan.hasDigits || !scan.consumedAll)
@@ -156,12 +162,27 @@ template <typename Integer> std::optional<Integer> toWholeNumber(QStringView tex
 
 } // namespace
 
-double LeadingNumber(QStringView text) { return scanNumber(text).value; }
+double LeadingNumber(QStringView text)
+{
+    return scanNumber(text).value;
+}
 
-std::optional<int16_t> toInt16(double value) { return toWholeNumber<int16_t>(value); }
+std::optional<int16_t> toInt16(double value)
+{
+    return toWholeNumber<int16_t>(value);
+}
 
-std::optional<int32_t> toInt32(double value) { return toWholeNumber<int32_t>(value); }
+std::optional<int32_t> toInt32(double value)
+{
+    return toWholeNumber<int32_t>(value);
+}
 
-std::optional<int16_t> toInt16(QStringView text) { return toWholeNumber<int16_t>(text); }
+std::optional<int16_t> toInt16(QStringView text)
+{
+    return toWholeNumber<int16_t>(text);
+}
 
-std::optional<int32_t> toInt32(QStringView text) { return toWholeNumber<int32_t>(text); }
+std::optional<int32_t> toInt32(QStringView text)
+{
+    return toWholeNumber<int32_t>(text);
+}

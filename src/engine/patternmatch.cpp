@@ -56,7 +56,7 @@ Tokens compile(QStringView pattern)
     return tokens;
 }
 
-bool listContains(QStringView pattern, const Token& token, QChar c)
+bool listContains(QStringView pattern, const Token &token, QChar c)
 {
     for (qsizetype at = token.listBegin; at < token.listEnd;) {
         if (at + 2 < token.listEnd && pattern[at + 1] == u'-') {
@@ -72,21 +72,15 @@ bool listContains(QStringView pattern, const Token& token, QChar c)
     return false;
 }
 
-bool matchesOne(QStringView pattern, const Token& token, QChar c)
+bool matchesOne(QStringView pattern, const Token &token, QChar c)
 {
     switch (token.kind) {
-    case TokenKind::Literal:
-        return token.literal == c;
-    case TokenKind::AnyCharacter:
-        return true;
-    case TokenKind::Digit:
-        return c >= u'0' && c <= u'9';
-    case TokenKind::List:
-        return listContains(pattern, token, c);
-    case TokenKind::NegatedList:
-        return !listContains(pattern, token, c);
-    case TokenKind::Star:
-        break;
+    case TokenKind::Literal: return token.literal == c;
+    case TokenKind::AnyCharacter: return true;
+    case TokenKind::Digit: return c >= u'0' && c <= u'9';
+    case TokenKind::List: return listContains(pattern, token, c);
+    case TokenKind::NegatedList: return !listContains(pattern, token, c);
+    case TokenKind::Star: break;
     }
     return false;
 }

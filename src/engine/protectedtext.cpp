@@ -32,18 +32,18 @@ bool sodiumReady()
 class SecretKey {
 public:
     SecretKey() = default;
-    SecretKey(const SecretKey&) = delete;
-    SecretKey& operator=(const SecretKey&) = delete;
+    SecretKey(const SecretKey &) = delete;
+    SecretKey &operator=(const SecretKey &) = delete;
     ~SecretKey() { sodium_memzero(m_bytes.data(), m_bytes.size()); }
 
-    unsigned char* data() { return m_bytes.data(); }
-    const unsigned char* data() const { return m_bytes.data(); }
+    unsigned char *data() { return m_bytes.data(); }
+    const unsigned char *data() const { return m_bytes.data(); }
 
 private:
-    std::array<unsigned char, KeySize> m_bytes {};
+    std::array<unsigned char, KeySize> m_bytes{};
 };
 
-void wipe(QByteArray& bytes)
+void wipe(QByteArray &bytes)
 {
     if (!bytes.isEmpty())
         sodium_memzero(bytes.data(), size_t(bytes.size()));
@@ -55,8 +55,8 @@ public:
         : m_fd(fd)
     {
     }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    FileDescriptor(const FileDescriptor &) = delete;
+    FileDescriptor &operator=(const FileDescriptor &) = delete;
     ~FileDescriptor()
     {
         if (m_fd >= 0)
@@ -69,7 +69,7 @@ private:
     int m_fd;
 };
 
-bool readFully(int fd, unsigned char* buffer, size_t size)
+bool readFully(int fd, unsigned char *buffer, size_t size)
 {
     size_t done = 0;
     while (done < size) {
@@ -83,7 +83,7 @@ bool readFully(int fd, unsigned char* buffer, size_t size)
     return true;
 }
 
-bool writeFully(int fd, const unsigned char* buffer, size_t size)
+bool writeFully(int fd, const unsigned char *buffer, size_t size)
 {
     size_t done = 0;
     while (done < size) {
@@ -101,7 +101,7 @@ enum class KeyLoad { Loaded, Missing, Refused };
 
 // Only a regular file of exactly the key's size, owned by us and closed to everyone else,
 // is trusted. The checks are made on the opened file, so it cannot be swapped in between.
-KeyLoad loadKey(const QByteArray& path, SecretKey& key)
+KeyLoad loadKey(const QByteArray &path, SecretKey &key)
 {
     const FileDescriptor file(::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
     if (!file.isOpen())
@@ -115,7 +115,7 @@ KeyLoad loadKey(const QByteArray& path, SecretKey& key)
 }
 
 // Creates each missing folder on the way to the key file, open to the user only.
-bool makeFolders(const QString& folder)
+bool makeFolders(const QString &folder)
 {
     if (folder.isEmpty() || QFileInfo(folder).isDir())
         return true;
@@ -126,7 +126,7 @@ bool makeFolders(const QString& folder)
 
 enum class KeyCreation { Created, AlreadyThere, Failed };
 
-KeyCreation createKey(const QString& filePath, SecretKey& key)
+KeyCreation createKey(const QString &filePath, SecretKey &key)
 {
     if (!makeFolders(QFileInfo(filePath).path()))
         return KeyCreation::Failed;
@@ -142,28 +142,23 @@ KeyCreation createKey(const QString& filePath, SecretKey& key)
     return KeyCreation::Failed;
 }
 
-bool obtainKey(const QString& filePath, SecretKey& key, bool createWhenMissing)
+bool obtainKey(const QString &filePath, SecretKey &key, bool createWhenMissing)
 {
     if (!sodiumReady())
         return false;
     const QByteArray path = QFile::encodeName(filePath);
     switch (loadKey(path, key)) {
-    case KeyLoad::Loaded:
-        return true;
-    case KeyLoad::Refused:
-        return false;
-    case KeyLoad::Missing:
-        break;
+    case KeyLoad::Loaded: return true;
+    case KeyLoad::Refused: return false;
+    case KeyLoad::Missing: break;
     }
     if (!createWhenMissing)
         return false;
     switch (createKey(filePath, key)) {
-    case KeyCreation::Created:
-        return true;
+    case KeyCreation::Created: return true;
     case KeyCreation::AlreadyThere: // made by someone else in between
         return loadKey(path, key) == KeyLoad::Loaded;
-    case KeyCreation::Failed:
-        break;
+    case KeyCreation::Failed: break;
     }
     return false;
 }
@@ -181,7 +176,7 @@ ProtectedText::ProtectedText(QString keyFilePath)
 {
 }
 
-QString ProtectedText::protect(const QString& plain) const
+QString ProtectedText::protect(const QString &plain) const
 {
     if (plain.isEmpty())
         return QString();
@@ -191,17 +186,17 @@ QString ProtectedText::protect(const QString& plain) const
 
     QByteArray message = plain.toUtf8();
     QByteArray sealed(qsizetype(NonceSize + size_t(message.size()) + TagSize), Qt::Uninitialized);
-    auto* nonce = reinterpret_cast<unsigned char*>(sealed.data());
+    auto *nonce = reinterpret_cast<unsigned char *>(sealed.data());
     randombytes_buf(nonce, NonceSize);
     unsigned long long sealedSize = 0;
     crypto_aead_xchacha20poly1305_ietf_encrypt(nonce + NonceSize, &sealedSize,
-        reinterpret_cast<const unsigned char*>(message.constData()), size_t(message.size()),
+        reinterpret_cast<const unsigned char *>(message.constData()), size_t(message.size()),
         nullptr, 0, nullptr, nonce, key.data());
     wipe(message);
     return StoredPrefix + QString::fromLatin1(sealed.toBase64());
 }
 
-QString ProtectedText::unprotect(const QString& stored) const
+QString ProtectedText::unprotect(const QString &stored) const
 {
     if (!stored.startsWith(StoredPrefix))
         return stored;
@@ -214,12 +209,13 @@ QString ProtectedText::unprotect(const QString& stored) const
     if (!obtainKey(m_keyFilePath, key, false))
         return QString();
 
-    const auto* nonce = reinterpret_cast<const unsigned char*>(decoded.decoded.constData());
+    const auto *nonce = reinterpret_cast<const unsigned char *>(decoded.decoded.constData());
     const size_t cipherSize = size_t(decoded.decoded.size()) - NonceSize;
     QByteArray message(qsizetype(cipherSize - TagSize), Qt::Uninitialized);
     unsigned long long messageSize = 0;
-    if (crypto_aead_xchacha20poly1305_ietf_decrypt(reinterpret_cast<unsigned char*>(message.data()),
-            &messageSize, nullptr, nonce + NonceSize, cipherSize, nullptr, 0, nonce, key.data())
+    if (crypto_aead_xchacha20poly1305_ietf_decrypt(
+            reinterpret_cast<unsigned char *>(message.data()), &messageSize, nullptr,
+            nonce + NonceSize, cipherSize, nullptr, 0, nonce, key.data())
         != 0)
         return QString();
     const QString plain = QString::fromUtf8(message.constData(), qsizetype(messageSize));

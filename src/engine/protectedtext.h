@@ -15,14 +15,14 @@ public:
     // The stored form of a text. The empty text stays empty, so that a reader's default for
     // an empty setting still applies. Also empty when the key cannot be had (a key file
     // that is refused, or cannot be created): a password is never stored in plain text.
-    QString protect(const QString& plain) const;
+    QString protect(const QString &plain) const;
 
     // The plain text of a stored value. A value without the "S1:" prefix was stored plain
     // earlier and is returned as it is; a prefixed value that does not decrypt under our
     // key (damaged, cut short, another key, no usable key file) reads as empty.
-    QString unprotect(const QString& stored) const;
+    QString unprotect(const QString &stored) const;
 
-    const QString& keyFilePath() const { return m_keyFilePath; }
+    const QString &keyFilePath() const { return m_keyFilePath; }
 
 private:
     QString m_keyFilePath;

@@ -51,18 +51,24 @@ inline const QString FavouritesPrefix = QStringLiteral("F");
 inline const QString FiltersPrefix = QStringLiteral("Fi");
 
 // The column shown at display position n.
-inline QString columnOrderKey(const QString& prefix, int position)
+inline QString columnOrderKey(const QString &prefix, int position)
 {
     return prefix + QStringLiteral("ColumnOrder") + QString::number(position);
 }
 
 // The width in pixels of column c.
-inline QString columnWidthKey(const QString& prefix, int column)
+inline QString columnWidthKey(const QString &prefix, int column)
 {
     return prefix + QStringLiteral("ColumnWidth") + QString::number(column);
 }
 
-inline QString sortOrderKey(const QString& prefix) { return prefix + QStringLiteral("SortOrder"); }
-inline QString sortKeyKey(const QString& prefix) { return prefix + QStringLiteral("SortKey"); }
+inline QString sortOrderKey(const QString &prefix)
+{
+    return prefix + QStringLiteral("SortOrder");
+}
+inline QString sortKeyKey(const QString &prefix)
+{
+    return prefix + QStringLiteral("SortKey");
+}
 
 }

@@ -25,8 +25,8 @@ QString fullKey(const QString &section, const QString &key)
 
 }
 
-QString GetSettingValue(const QString &app, const QString &section, const QString &key,
-                        const QString &defaultValue)
+QString GetSettingValue(
+    const QString &app, const QString &section, const QString &key, const QString &defaultValue)
 {
     const QVariant stored = storeFor(app).value(fullKey(section, key));
     if (!stored.isValid())
@@ -37,14 +37,14 @@ QString GetSettingValue(const QString &app, const QString &section, const QStrin
     return stored.toString();
 }
 
-QString GetSettingValue(const QString &app, const QString &section, const QString &key,
-                        int defaultValue)
+QString GetSettingValue(
+    const QString &app, const QString &section, const QString &key, int defaultValue)
 {
     return GetSettingValue(app, section, key, QString::number(defaultValue));
 }
 
-void SaveSettingValue(const QString &app, const QString &section, const QString &key,
-                      const QString &value)
+void SaveSettingValue(
+    const QString &app, const QString &section, const QString &key, const QString &value)
 {
     QSettings &store = storeFor(app);
     const QString name = fullKey(section, key);
@@ -54,8 +54,8 @@ void SaveSettingValue(const QString &app, const QString &section, const QString 
     store.setValue(name, value);
 }
 
-void SaveSettingValue(const QString &app, const QString &section, const QString &key,
-                      const char *value)
+void SaveSettingValue(
+    const QString &app, const QString &section, const QString &key, const char *value)
 {
     SaveSettingValue(app, section, key, QString::fromUtf8(value));
 }

@@ -12,19 +12,17 @@ namespace MasterQuery {
 inline const QString AppName = QStringLiteral("Quake 4 Sentrel");
 inline const QString SettingsSection = QStringLiteral("Settings");
 
-QString GetSettingValue(const QString &app, const QString &section, const QString &key,
-                        const QString &defaultValue);
-QString GetSettingValue(const QString &app, const QString &section, const QString &key,
-                        int defaultValue);
+QString GetSettingValue(
+    const QString &app, const QString &section, const QString &key, const QString &defaultValue);
+QString GetSettingValue(
+    const QString &app, const QString &section, const QString &key, int defaultValue);
 
-void SaveSettingValue(const QString &app, const QString &section, const QString &key,
-                      const QString &value);
-void SaveSettingValue(const QString &app, const QString &section, const QString &key,
-                      const char *value);
-void SaveSettingValue(const QString &app, const QString &section, const QString &key,
-                      int value);
-void SaveSettingValue(const QString &app, const QString &section, const QString &key,
-                      bool value);
+void SaveSettingValue(
+    const QString &app, const QString &section, const QString &key, const QString &value);
+void SaveSettingValue(
+    const QString &app, const QString &section, const QString &key, const char *value);
+void SaveSettingValue(const QString &app, const QString &section, const QString &key, int value);
+void SaveSettingValue(const QString &app, const QString &section, const QString &key, bool value);
 
 // The program's own application name and section, for the many callers that need no other.
 inline QString setting(const QString &key, const QString &defaultValue)
@@ -35,7 +33,7 @@ inline QString setting(const QString &key, int defaultValue)
 {
     return GetSettingValue(AppName, SettingsSection, key, defaultValue);
 }
-template <typename T> void saveSetting(const QString &key, const T &value)
+template<typename T> void saveSetting(const QString &key, const T &value)
 {
     SaveSettingValue(AppName, SettingsSection, key, value);
 }

@@ -32,4 +32,4 @@ QByteArray infoResponseHeader(QByteArrayView protocolVersion);
 // challenge and any three version bytes, found left to right; bytes brought together by a
 // removal are not searched again. The result views `data` when only leading headers were
 // removed, and `storage` otherwise.
-QByteArrayView withoutInfoResponseHeaders(QByteArrayView data, QByteArray& storage);
+QByteArrayView withoutInfoResponseHeaders(QByteArrayView data, QByteArray &storage);

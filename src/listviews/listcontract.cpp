@@ -9,8 +9,7 @@
 #include <algorithm>
 
 ListContract::ListContract(ListView &view, PopupRule rule, QMenu &menu, PopupMenuHost &popups,
-                           int &mouseColumn, std::function<void()> saveColumnOrders,
-                           QObject *parent)
+    int &mouseColumn, std::function<void()> saveColumnOrders, QObject *parent)
     : QObject(parent)
     , m_view(view)
     , m_rule(rule)
@@ -20,9 +19,9 @@ ListContract::ListContract(ListView &view, PopupRule rule, QMenu &menu, PopupMen
     , m_saveColumnOrders(std::move(saveColumnOrders))
 {
     connect(&m_view, &ListView::mouseDown, this,
-            [this](int button, int, int, int) { recordButton(button); });
+        [this](int button, int, int, int) { recordButton(button); });
     connect(&m_view, &ListView::mouseMove, this,
-            [this](int, int, int xTwips, int) { trackPointer(xTwips); });
+        [this](int, int, int xTwips, int) { trackPointer(xTwips); });
 }
 
 void ListContract::popupStep()

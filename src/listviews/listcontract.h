@@ -15,8 +15,7 @@ class QMenu;
 // The behaviour every list shares, wired to one ListView: the button memory in its Tag,
 // the column under the pointer in its window's MouseColumn, the order saving on every
 // mouse move, the popup step of its click and the gate of its double click.
-class ListContract final : public QObject
-{
+class ListContract final : public QObject {
     Q_OBJECT
 
 public:
@@ -24,8 +23,7 @@ public:
     // saveColumnOrders is the window's own order saving (SaveColumnOrders in the main
     // window, SaveColumnOrder in an editor), run on every mouse move over the list.
     ListContract(ListView &view, PopupRule rule, QMenu &menu, PopupMenuHost &popups,
-                 int &mouseColumn, std::function<void()> saveColumnOrders,
-                 QObject *parent = nullptr);
+        int &mouseColumn, std::function<void()> saveColumnOrders, QObject *parent = nullptr);
 
     // Ends (or, in lstServerList_Click, precedes the rest of) the list's click handler:
     // shows the popup menu at the pointer when the Tag and the rule allow it.

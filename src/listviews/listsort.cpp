@@ -9,8 +9,7 @@
 namespace {
 
 // Holds the list's repaints for the length of a sort, and gives back what it found.
-class RedrawLock
-{
+class RedrawLock {
 public:
     explicit RedrawLock(ListView &view)
         : m_view(view)
@@ -37,8 +36,9 @@ void sortByHeaderClick(ListView &view, ListId list, int column)
     const RedrawLock lock(view);
     const int order = (model.sortOrder() + 1) % 2;
     const SortKeyKind kind = sortKeyKind(list, column);
-    model.sortBy(column, order, [kind](const QString &cell) { return paddedSortKey(kind, cell); },
-                 staysSortedAfterHeaderSort(kind));
+    model.sortBy(
+        column, order, [kind](const QString &cell) { return paddedSortKey(kind, cell); },
+        staysSortedAfterHeaderSort(kind));
     const QString prefix = sortPrefix(list);
     MasterQuery::saveSetting(SettingKeys::sortOrderKey(prefix), order);
     MasterQuery::saveSetting(SettingKeys::sortKeyKey(prefix), column);
@@ -47,7 +47,7 @@ void sortByHeaderClick(ListView &view, ListId list, int column)
 void connectHeaderSort(ListView &view, ListId list)
 {
     QObject::connect(&view, &ListView::columnClick, &view,
-                     [&view, list](int column) { sortByHeaderClick(view, list, column); });
+        [&view, list](int column) { sortByHeaderClick(view, list, column); });
 }
 
 void restoreSort(ListView &view, ListId list)
@@ -58,7 +58,7 @@ void restoreSort(ListView &view, ListId list)
     model.setSortOrder(
         storedWholeNumber(SettingKeys::sortOrderKey(prefix), order, 0, 1).value_or(order));
     const int key = model.sortKey();
-    model.setSortKey(storedWholeNumber(SettingKeys::sortKeyKey(prefix), key, 0,
-                                       columnCount(list) - 1)
-                         .value_or(key));
+    model.setSortKey(
+        storedWholeNumber(SettingKeys::sortKeyKey(prefix), key, 0, columnCount(list) - 1)
+            .value_or(key));
 }

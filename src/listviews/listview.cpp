@@ -20,7 +20,8 @@ constexpr int RowPaddingPixels = 4;
 
 } // namespace
 
-ListView::ListView(QWidget *parent) : QTableView(parent)
+ListView::ListView(QWidget *parent)
+    : QTableView(parent)
 {
     QTableView::setModel(&m_model);
     verticalHeader()->setModel(&m_rowCountMirror);
@@ -43,8 +44,8 @@ ListView::ListView(QWidget *parent) : QTableView(parent)
     m_repaintThrottle.setSingleShot(true);
     m_repaintThrottle.setInterval(RepaintIntervalMs);
     connect(&m_repaintThrottle, &QTimer::timeout, this, &ListView::releaseRepaints);
-    connect(&m_model, &QAbstractItemModel::rowsInserted, this,
-            &ListView::holdRepaintsWhileRowsArrive);
+    connect(
+        &m_model, &QAbstractItemModel::rowsInserted, this, &ListView::holdRepaintsWhileRowsArrive);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &ListView::columnClick);
 }
 
@@ -80,8 +81,8 @@ QList<int> ListView::columnOrder() const
 
 void ListView::setColumnOrder(const QList<int> &order)
 {
-    if (!isColumnPermutation(std::span<const int>(order.constData(), order.size()),
-                             m_model.columnCount()))
+    if (!isColumnPermutation(
+            std::span<const int>(order.constData(), order.size()), m_model.columnCount()))
         return;
     QHeaderView *header = horizontalHeader();
     for (int visual = 0; visual < order.size(); ++visual)
@@ -98,8 +99,8 @@ void ListView::setExtendedStyle(int bits)
 void ListView::applySelectionStyle()
 {
     setSelectionBehavior((m_extendedStyle & FullRowSelectStyle) != 0
-                             ? QAbstractItemView::SelectRows
-                             : QAbstractItemView::SelectItems);
+            ? QAbstractItemView::SelectRows
+            : QAbstractItemView::SelectItems);
 }
 
 int ListView::selectedRow() const
@@ -186,12 +187,12 @@ void ListView::keyReleaseEvent(QKeyEvent *event)
     QTableView::keyReleaseEvent(event);
 }
 
-void ListView::emitMouseEvent(void (ListView::*signal)(int, int, int, int), int button,
-                              const QMouseEvent *event)
+void ListView::emitMouseEvent(
+    void (ListView::*signal)(int, int, int, int), int button, const QMouseEvent *event)
 {
     const QPoint inList = viewport()->mapTo(this, event->position().toPoint());
     emit(this->*signal)(button, shiftBits(event->modifiers()), inList.x() * TwipsPerPixel,
-                        inList.y() * TwipsPerPixel);
+        inList.y() * TwipsPerPixel);
 }
 
 void ListView::mousePressEvent(QMouseEvent *event)

@@ -17,8 +17,7 @@
 // 1 Shift, 2 Ctrl, 4 Alt; coordinates in twips (15 to a pixel) within this widget.
 // selectRow, rowHeight and model hide QTableView's members of the same names on purpose:
 // the list's users count rows from 1 and work with the ListModel.
-class ListView final : public QTableView
-{
+class ListView final : public QTableView {
     Q_OBJECT
 
 public:
@@ -77,8 +76,8 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
-    void emitMouseEvent(void (ListView::*signal)(int, int, int, int), int button,
-                        const QMouseEvent *event);
+    void emitMouseEvent(
+        void (ListView::*signal)(int, int, int, int), int button, const QMouseEvent *event);
     void applySelectionStyle();
     void holdRepaintsWhileRowsArrive();
     void releaseRepaints();

@@ -7,8 +7,7 @@
 // not matter to it; told the truth, it moves its bookkeeping for every row inserted into
 // the middle of a big sorted list. The mirror reports each insertion and removal at its
 // own end instead, which costs the header nothing.
-class RowCountMirror final : public QAbstractTableModel
-{
+class RowCountMirror final : public QAbstractTableModel {
     Q_OBJECT
 
 public:

@@ -58,7 +58,7 @@ bool isUnicast(uint32_t address)
 
 sockaddr_in socketAddress(uint32_t address, uint16_t port)
 {
-    sockaddr_in result {};
+    sockaddr_in result{};
     result.sin_family = AF_INET;
     result.sin_addr.s_addr = htonl(address);
     result.sin_port = htons(port);
@@ -72,19 +72,55 @@ UdpSocket::UdpSocket(QObject *parent)
 {
 }
 
-UdpSocket::~UdpSocket() { close(); }
+UdpSocket::~UdpSocket()
+{
+    close();
+}
 
-void UdpSocket::setLocalPort(int port) { m_localPort = port; }
-int UdpSocket::localPort() const { return m_localPort; }
-void UdpSocket::setRemoteHost(const QString &host) { m_remoteHost = host; }
-QString UdpSocket::remoteHost() const { return m_remoteHost; }
-void UdpSocket::setRemotePort(int port) { m_remotePort = port; }
-int UdpSocket::remotePort() const { return m_remotePort; }
-QString UdpSocket::remoteHostIP() const { return m_remoteHostIP; }
-void UdpSocket::setIndex(int index) { m_index = index; }
-int UdpSocket::index() const { return m_index; }
-void UdpSocket::setTag(const QString &tag) { m_tag = tag; }
-QString UdpSocket::tag() const { return m_tag; }
+void UdpSocket::setLocalPort(int port)
+{
+    m_localPort = port;
+}
+int UdpSocket::localPort() const
+{
+    return m_localPort;
+}
+void UdpSocket::setRemoteHost(const QString &host)
+{
+    m_remoteHost = host;
+}
+QString UdpSocket::remoteHost() const
+{
+    return m_remoteHost;
+}
+void UdpSocket::setRemotePort(int port)
+{
+    m_remotePort = port;
+}
+int UdpSocket::remotePort() const
+{
+    return m_remotePort;
+}
+QString UdpSocket::remoteHostIP() const
+{
+    return m_remoteHostIP;
+}
+void UdpSocket::setIndex(int index)
+{
+    m_index = index;
+}
+int UdpSocket::index() const
+{
+    return m_index;
+}
+void UdpSocket::setTag(const QString &tag)
+{
+    m_tag = tag;
+}
+QString UdpSocket::tag() const
+{
+    return m_tag;
+}
 
 int UdpSocket::state() const
 {
@@ -113,8 +149,8 @@ bool UdpSocket::sendData(const QByteArray &datagram)
 
     // The caller's time-out runs meanwhile; close() or a newer send makes the answer stale.
     // A lookup is never aborted: Qt 6.4 leaks the functor of an aborted lookup.
-    QHostInfo::lookupHost(m_remoteHost, this,
-        [this, request = m_request, port, datagram](const QHostInfo &info) {
+    QHostInfo::lookupHost(
+        m_remoteHost, this, [this, request = m_request, port, datagram](const QHostInfo &info) {
             onResolved(request, port, datagram, info);
         });
     return true;
@@ -225,8 +261,8 @@ void UdpSocket::discardQueued()
     }
 }
 
-void UdpSocket::onResolved(uint64_t request, uint16_t port, const QByteArray &datagram,
-                           const QHostInfo &info)
+void UdpSocket::onResolved(
+    uint64_t request, uint16_t port, const QByteArray &datagram, const QHostInfo &info)
 {
     if (request != m_request || m_fd < 0)
         return;
@@ -262,12 +298,12 @@ int UdpSocket::receiveOne()
 {
     if (m_readBuffer.isEmpty())
         m_readBuffer.resize(ReadBufferSize);
-    sockaddr_in from {};
+    sockaddr_in from{};
     socklen_t fromSize = sizeof from;
     ssize_t got = 0;
     do {
         got = ::recvfrom(m_fd, m_readBuffer.data(), static_cast<size_t>(m_readBuffer.size()), 0,
-                         reinterpret_cast<sockaddr *>(&from), &fromSize);
+            reinterpret_cast<sockaddr *>(&from), &fromSize);
     } while (got < 0 && errno == EINTR);
     const int error = errno;
     if (got < 0 && (error == EAGAIN || error == EWOULDBLOCK))

@@ -76,8 +76,8 @@ private:
     bool transmit(uint32_t address, uint16_t port, const QByteArray &datagram);
     bool connectTo(uint32_t address, uint16_t port);
     void discardQueued();
-    void onResolved(uint64_t request, uint16_t port, const QByteArray &datagram,
-                    const QHostInfo &info);
+    void onResolved(
+        uint64_t request, uint16_t port, const QByteArray &datagram, const QHostInfo &info);
     void onReadable(uint64_t opening);
     int receiveOne();
     bool fail();

@@ -8,7 +8,7 @@
 
 enum class PopupRule {
     MainWindow, // menu only over rows; the Tag returns to "0" after the menu
-    Editor,     // menu also over an empty list; the Tag keeps its value
+    Editor, // menu also over an empty list; the Tag keeps its value
 };
 
 inline const QString NoButtonTag = QStringLiteral("0");

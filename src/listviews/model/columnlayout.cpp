@@ -25,8 +25,8 @@ QList<int> naturalOrder(int columnCount)
 
 }
 
-std::optional<int> columnAtPosition(std::span<const int> displayOrder,
-                                    std::span<const int> widthsByColumn, int x)
+std::optional<int> columnAtPosition(
+    std::span<const int> displayOrder, std::span<const int> widthsByColumn, int x)
 {
     std::optional<int> found;
     long long right = 0;
@@ -59,8 +59,8 @@ QList<int> storedColumnOrder(ListId list)
     const int count = columnCount(list);
     QList<int> order(count);
     for (int position = 0; position < count; ++position) {
-        const std::optional<int> column =
-            storedWholeNumber(orderKey(list, position), position, 0, count - 1);
+        const std::optional<int> column
+            = storedWholeNumber(orderKey(list, position), position, 0, count - 1);
         if (!column)
             return naturalOrder(count);
         order[position] = *column;
@@ -73,9 +73,9 @@ QList<int> storedColumnWidths(ListId list)
     const std::span<const int> design = designWidths(list);
     QList<int> widths(design.begin(), design.end());
     for (int column = 0; column < widths.size(); ++column) {
-        widths[column] = storedWholeNumber(widthKey(list, column), widths[column], 0,
-                                           MaxStoredColumnWidth)
-                             .value_or(widths[column]);
+        widths[column]
+            = storedWholeNumber(widthKey(list, column), widths[column], 0, MaxStoredColumnWidth)
+                  .value_or(widths[column]);
     }
     return widths;
 }

@@ -17,8 +17,8 @@ inline constexpr int MaxStoredColumnWidth = 10000;
 // include both borders and the walk goes on after a match, so on a border the
 // right-hand column wins. nullopt when x is outside every column. x and the widths
 // share one unit (twips in the list contract).
-std::optional<int> columnAtPosition(std::span<const int> displayOrder,
-                                    std::span<const int> widthsByColumn, int x);
+std::optional<int> columnAtPosition(
+    std::span<const int> displayOrder, std::span<const int> widthsByColumn, int x);
 
 // True when order holds each of 0 .. columnCount - 1 exactly once.
 bool isColumnPermutation(std::span<const int> order, int columnCount);

@@ -49,8 +49,8 @@ struct SortEntry {
 
 SortEntry packedEntry(QStringView folded, int index)
 {
-    SortEntry entry{{}, index, folded.size() <= HeadUnits ? static_cast<int>(folded.size())
-                                                         : PartialHead};
+    SortEntry entry{
+        {}, index, folded.size() <= HeadUnits ? static_cast<int>(folded.size()) : PartialHead};
     for (int n = 0; n < HeadUnits; ++n) {
         const char16_t unit = n < folded.size() ? folded[n].unicode() : u'\0';
         quint64 &word = entry.head[n / UnitsPerWord];
@@ -135,8 +135,8 @@ std::vector<int> stableFoldedOrder(std::span<const QStringView> keys, bool desce
         if (x.head != y.head)
             return descending ? x.head > y.head : x.head < y.head;
         const bool whole = x.wholeLength != PartialHead && y.wholeLength != PartialHead;
-        const int comparison = whole ? x.wholeLength - y.wholeLength
-                                     : compareFolded(keys[x.index], keys[y.index]);
+        const int comparison
+            = whole ? x.wholeLength - y.wholeLength : compareFolded(keys[x.index], keys[y.index]);
         if (comparison != 0)
             return descending ? comparison > 0 : comparison < 0;
         return x.index < y.index;

@@ -12,13 +12,12 @@
 enum class ListId { ServerList, PlayerList, Players, ServerInfo, Favourites, Filters };
 
 inline constexpr std::array<ListId, 6> AllListIds = {ListId::ServerList, ListId::PlayerList,
-                                                     ListId::Players,    ListId::ServerInfo,
-                                                     ListId::Favourites, ListId::Filters};
+    ListId::Players, ListId::ServerInfo, ListId::Favourites, ListId::Filters};
 
 namespace ListIdDetail {
 inline constexpr std::array<int, 8> ServerListWidths = {200, 100, 50, 40, 50, 100, 80, 150};
-inline constexpr std::array<int, 11> PlayerListWidths = {200, 200, 40, 50, 150, 100,
-                                                         50,  40,  20, 80, 80};
+inline constexpr std::array<int, 11> PlayerListWidths
+    = {200, 200, 40, 50, 150, 100, 50, 40, 20, 80, 80};
 inline constexpr std::array<int, 5> PlayersWidths = {30, 130, 70, 40, 50};
 inline constexpr std::array<int, 2> ServerInfoWidths = {100, 120};
 inline constexpr std::array<int, 3> FavouritesWidths = {225, 120, 60};

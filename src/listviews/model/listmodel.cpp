@@ -19,7 +19,10 @@ void storeAt(QStringList &list, int c, const QString &text)
 
 } // namespace
 
-ListModel::ListModel(QObject *parent) : QAbstractTableModel(parent) {}
+ListModel::ListModel(QObject *parent)
+    : QAbstractTableModel(parent)
+{
+}
 
 void ListModel::addColumn(const QString &key, const QString &title)
 {
@@ -225,8 +228,8 @@ void ListModel::sortRows(const SortKeyFunction &keyOf)
         keys.reserve(rows.size());
         for (const ListRow &row : rows)
             keys.push_back(keyOf(keyText(row)));
-        newToOld = stableFoldedOrder(std::vector<QStringView>(keys.begin(), keys.end()),
-                                     m_sortOrder == Order::Descending);
+        newToOld = stableFoldedOrder(
+            std::vector<QStringView>(keys.begin(), keys.end()), m_sortOrder == Order::Descending);
     } else {
         newToOld = keyOrder(rows);
     }
@@ -263,8 +266,8 @@ QVariant ListModel::data(const QModelIndex &index, int role) const
 
 QVariant ListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
-        section >= columnCount())
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0
+        || section >= columnCount())
         return {};
     return m_columns[section].title;
 }

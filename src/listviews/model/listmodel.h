@@ -18,8 +18,7 @@
 // Text comparison for sorting and for placing rows while Sorted is on: the keys are
 // compared as QString::toCaseFolded() forms, code unit by code unit, so the order is
 // case-insensitive and the same under every locale. Sorts are stable.
-class ListModel final : public QAbstractTableModel
-{
+class ListModel final : public QAbstractTableModel {
     Q_OBJECT
 
 public:
@@ -54,8 +53,8 @@ public:
     QString cellTag(int i, int c) const;
     void setCellTag(int i, int c, const QString &tag);
     const ListRow &row(int i) const; // i must be in 1 .. rowCount()
-    quint64 rowId(int i) const;       // 0 when out of range
-    int indexOfId(quint64 id) const;  // 1-based, 0 when no row has it (a linear scan)
+    quint64 rowId(int i) const; // 0 when out of range
+    int indexOfId(quint64 id) const; // 1-based, 0 when no row has it (a linear scan)
 
     // Sort state. Setting the key or the order only records it: it steers rows added
     // later (while Sorted is on) and the sort done when Sorted is switched on.

@@ -49,9 +49,8 @@ void RowBlocks::insert(int i, ListRow row)
     }
     // The end of the list belongs to the last block.
     const Place place = i == m_size
-                            ? Place{static_cast<int>(m_blocks.size()) - 1,
-                                    static_cast<int>(m_blocks.back().size())}
-                            : locate(i);
+        ? Place{static_cast<int>(m_blocks.size()) - 1, static_cast<int>(m_blocks.back().size())}
+        : locate(i);
     std::vector<ListRow> &block = m_blocks[place.block];
     block.insert(block.begin() + place.offset, std::move(row));
     ++m_size;

@@ -68,8 +68,7 @@ SortKeyKind sortKeyKind(ListId list, int column)
         break;
     case ListId::ServerInfo:
     case ListId::Favourites:
-    case ListId::Filters:
-        break;
+    case ListId::Filters: break;
     }
     return SortKeyKind::Text;
 }

@@ -3,8 +3,7 @@
 #include "engine/numbers.h"
 #include "engine/settingsstore.h"
 
-std::optional<int> storedWholeNumber(const QString &key, int absentValue, int minimum,
-                                     int maximum)
+std::optional<int> storedWholeNumber(const QString &key, int absentValue, int minimum, int maximum)
 {
     const QString text = MasterQuery::setting(key, absentValue);
     const std::optional<int32_t> number = toInt32(QStringView(text));
