@@ -6,6 +6,9 @@
 #include <QByteArrayView>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <utility>
 
 namespace {
 
@@ -17,12 +20,51 @@ constexpr qsizetype TokenizerSkipFrom = 4; // the first cut looks for a NUL from
 constexpr qsizetype ShortestVariableBlock = 6;
 constexpr qsizetype PlayerFixedBytes = 7; // client number, ping, rate
 
-QString latin1(QByteArrayView bytes) { return QString::fromLatin1(bytes.data(), bytes.size()); }
+QString latin1(QByteArrayView bytes)
+{
+    return QString::fromLatin1(bytes.data(), bytes.size());
+}
 
-// The first run of `length` 00 bytes at or after `from`, by memchr rather than a substring search.
+// The texts of one block, converted from Latin-1 once and handed out as parts of that one
+// string, sharing its storage: one allocation per block rather than one per name and value.
+// A Qt 6 string may start inside its buffer (removing from its front leaves it so); a part
+// changed while others live is copied first, as any shared string is. Every part stays
+// terminated, as the 00 that ends it on the wire is converted along with it.
+class SharedTexts {
+public:
+    SharedTexts(QByteArrayView block, qsizetype from, qsizetype to)
+        : m_from(from)
+        , m_texts(latin1(block.sliced(from, to - from)))
+    {
+    }
+
+    // The text at block positions [from, to), which must lie within the converted range.
+    QString text(qsizetype from, qsizetype to) const
+    {
+        QString::DataPointer part = m_texts.data_ptr();
+        part.ptr += from - m_from;
+        part.size = to - from;
+        return QString(std::move(part));
+    }
+
+private:
+    qsizetype m_from;
+    QString m_texts;
+};
+
+// memchr straight away: this runs once per text, and Qt's indexOf wraps a call around it.
+qsizetype indexOfNul(QByteArrayView data, qsizetype from)
+{
+    if (from >= data.size())
+        return -1;
+    const void *at = std::memchr(data.data() + from, Nul, static_cast<size_t>(data.size() - from));
+    return at ? static_cast<const char *>(at) - data.data() : -1;
+}
+
+// The first run of `length` 00 bytes at or after `from`.
 qsizetype indexOfNulRun(QByteArrayView data, qsizetype length, qsizetype from = 0)
 {
-    for (qsizetype at; (at = data.indexOf(Nul, from)) >= 0; from = at + 1) {
+    for (qsizetype at; (at = indexOfNul(data, from)) >= 0; from = at + 1) {
         qsizetype run = 1;
         while (run < length && at + run < data.size() && data[at + run] == Nul)
             ++run;
@@ -52,16 +94,14 @@ Blocks splitBlocks(QByteArrayView data)
 {
     const qsizetype end = indexOfNulRun(data, VariableBlockEndNuls);
     if (end < 0)
-        return { data, withoutTrailingBytes(data.sliced(std::min<qsizetype>(2, data.size()))) };
-    return { data.first(end), withoutTrailingBytes(data.sliced(end + VariableBlockEndNuls)) };
+        return {data, withoutTrailingBytes(data.sliced(std::min<qsizetype>(2, data.size())))};
+    return {data.first(end), withoutTrailingBytes(data.sliced(end + VariableBlockEndNuls))};
 }
 
-// Keys are lower-case ASCII, and no other Latin-1 letter lower-cases to ASCII, so an ASCII
-// comparison equals comparing the lower-cased name.
+// For a name as long as the key. Keys are lower-case ASCII, and no other Latin-1 letter
+// lower-cases to ASCII, so an ASCII comparison equals comparing the lower-cased name.
 bool isKey(QByteArrayView name, QByteArrayView key)
 {
-    if (name.size() != key.size())
-        return false;
     for (qsizetype i = 0; i < name.size(); ++i) {
         const char c = name[i];
         if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != key[i])
@@ -70,48 +110,75 @@ bool isKey(QByteArrayView name, QByteArrayView key)
     return true;
 }
 
-void takeVariable(ParsedReply& reply, QByteArrayView name, const QString& value)
+enum class Key { Other, MaxPlayers, Name, Map, GameType, GameName, UsePass };
+
+Key keyOf(QByteArrayView name)
 {
-    if (isKey(name, QByteArrayView("si_maxplayers"))) {
+    static constexpr std::array<std::pair<QByteArrayView, Key>, 6> Keys{{
+        {"si_maxplayers", Key::MaxPlayers},
+        {"si_name", Key::Name},
+        {"si_map", Key::Map},
+        {"si_gametype", Key::GameType},
+        {"gamename", Key::GameName},
+        {"si_usepass", Key::UsePass},
+    }};
+    // No two keys have the same length, so the length picks the one key worth comparing.
+    for (const auto &[text, key] : Keys) {
+        if (text.size() == name.size())
+            return isKey(name, text) ? key : Key::Other;
+    }
+    return Key::Other;
+}
+
+void takeVariable(ParsedReply &reply, QByteArrayView name, const QString &value)
+{
+    switch (keyOf(name)) {
+    case Key::MaxPlayers:
         if (const auto maxPlayers = toInt16(LeadingNumber(value)))
             reply.MaxPlayers = *maxPlayers;
-    } else if (isKey(name, QByteArrayView("si_name"))) {
-        reply.Name = value;
-    } else if (isKey(name, QByteArrayView("si_map"))) {
-        reply.Map = value;
-    } else if (isKey(name, QByteArrayView("si_gametype"))) {
-        reply.GameType = value;
-    } else if (isKey(name, QByteArrayView("gamename"))) {
-        reply.GameName = value;
-    } else if (isKey(name, QByteArrayView("si_usepass"))) {
+        break;
+    case Key::Name: reply.Name = value; break;
+    case Key::Map: reply.Map = value; break;
+    case Key::GameType: reply.GameType = value; break;
+    case Key::GameName: reply.GameName = value; break;
+    case Key::UsePass:
         reply.PasswordMark = LeadingNumber(value) == 1 ? QStringLiteral("*") : QString();
+        break;
+    case Key::Other: break;
     }
 }
 
 // Tokens are the texts that follow a NUL: the text before the first NUL is never one.
-// Names and values alternate from the first token on.
-void readVariables(ParsedReply& reply, QByteArrayView block)
+// Names and values alternate from the first token on. The NULs are found first so that
+// the list is allocated once, at its exact size.
+void readVariables(ParsedReply &reply, QByteArrayView block)
 {
-    qsizetype start = block.indexOf(Nul);
-    if (start < 0) {
-        reply.Vars.Vars.append(latin1(block));
+    QStringList &vars = reply.Vars.Vars;
+    std::array<qsizetype, MaxVariableTokens + 1> nuls; // the last one only ends a token
+    qsizetype nulCount = 0;
+    for (qsizetype at = indexOfNul(block, 0); at >= 0 && nulCount < qsizetype(nuls.size());
+         at = indexOfNul(block, at + 1))
+        nuls[nulCount++] = at;
+    if (nulCount == 0) {
+        vars.append(latin1(block));
         return;
     }
-    reply.Vars.Vars.reserve(64);
+    const qsizetype count = std::min<qsizetype>(nulCount, MaxVariableTokens);
+    const auto tokenEnd
+        = [&](qsizetype i) { return i + 1 < nulCount ? nuls[i + 1] : block.size(); };
+    const SharedTexts texts(block, nuls[0] + 1, tokenEnd(count - 1));
+    vars.reserve(count);
+    vars.resize(count);
+    QString *token = vars.data();
     QByteArrayView name;
-    while (reply.Vars.Vars.size() < MaxVariableTokens) {
-        const qsizetype end = block.indexOf(Nul, start + 1);
-        const QByteArrayView token
-            = end < 0 ? block.sliced(start + 1) : block.sliced(start + 1, end - start - 1);
-        const bool isName = reply.Vars.Vars.size() % 2 == 0;
-        reply.Vars.Vars.append(latin1(token));
-        if (isName)
-            name = token;
+    for (qsizetype i = 0; i < count; ++i, ++token) {
+        const qsizetype start = nuls[i] + 1;
+        const qsizetype end = tokenEnd(i);
+        *token = texts.text(start, end);
+        if (i % 2 == 0)
+            name = block.sliced(start, end - start);
         else
-            takeVariable(reply, name, reply.Vars.Vars.constLast());
-        if (end < 0)
-            break;
-        start = end;
+            takeVariable(reply, name, *token);
     }
 }
 
@@ -140,33 +207,58 @@ private:
     bool m_searched = false;
 };
 
-void readPlayers(
-    ParsedReply& reply, QByteArrayView block, const std::function<void()>& afterEachPlayer)
+// Where one record lies in the player block: its fixed bytes at `start`, its name ended
+// by the 00 at `nameEnd` and its clan by the 00 at `clanEnd`.
+struct RecordBounds {
+    qsizetype start;
+    qsizetype nameEnd;
+    qsizetype clanEnd;
+};
+
+using RecordList = std::array<RecordBounds, MaxPlayerRecords>;
+
+// The records are located before any is built, so that `Records` is allocated once.
+qsizetype locateRecords(QByteArrayView block, RecordList &records)
 {
-    reply.Records.reserve(32);
     MarkerFinder markers(block);
+    qsizetype count = 0;
     qsizetype position = 0;
-    while (reply.RecordCount < MaxPlayerRecords && markers.occursFrom(position)) {
+    while (count < MaxPlayerRecords && markers.occursFrom(position)) {
         if (block.size() - position < PlayerFixedBytes)
             break;
-        const qsizetype nameEnd = block.indexOf(Nul, position + PlayerFixedBytes);
-        const qsizetype clanEnd = nameEnd < 0 ? -1 : block.indexOf(Nul, nameEnd + 1);
+        const qsizetype nameEnd = indexOfNul(block, position + PlayerFixedBytes);
+        const qsizetype clanEnd = nameEnd < 0 ? -1 : indexOfNul(block, nameEnd + 1);
         if (clanEnd < 0)
             break;
-        const auto byte
-            = [&](qsizetype offset) { return static_cast<uint8_t>(block[position + offset]); };
-        PlayerRecord record;
-        record.ClientNum = byte(0);
-        record.Ping = byte(1) + 256 * byte(2);
-        record.Rate = byte(3) + 256 * byte(4);
-        record.Name = latin1(
-            block.sliced(position + PlayerFixedBytes, nameEnd - position - PlayerFixedBytes));
-        record.Clan = latin1(block.sliced(nameEnd + 1, clanEnd - nameEnd - 1));
+        records[count++] = {position, nameEnd, clanEnd};
         position = clanEnd + 1;
+    }
+    return count;
+}
 
-        if (record.Ping == 0)
+void readPlayers(
+    ParsedReply &reply, QByteArrayView block, const std::function<void()> &afterEachPlayer)
+{
+    RecordList bounds;
+    const qsizetype count = locateRecords(block, bounds);
+    if (count == 0)
+        return;
+    const SharedTexts texts(block, bounds[0].start + PlayerFixedBytes, bounds[count - 1].clanEnd);
+    reply.Records.reserve(count);
+    reply.Records.resize(count);
+    PlayerRecord *record = reply.Records.data();
+    for (qsizetype i = 0; i < count; ++i, ++record) {
+        const RecordBounds &at = bounds[i];
+        const auto byte
+            = [&](qsizetype offset) { return static_cast<uint8_t>(block[at.start + offset]); };
+        record->ClientNum = byte(0);
+        record->Ping = byte(1) + 256 * byte(2);
+        record->Rate = byte(3) + 256 * byte(4);
+        record->Name = texts.text(at.start + PlayerFixedBytes, at.nameEnd);
+        record->Clan = texts.text(at.nameEnd + 1, at.clanEnd);
+
+        if (record->Ping == 0)
             ++reply.BotCount;
-        reply.Records.append(std::move(record));
         ++reply.RecordCount;
         if (afterEachPlayer)
             afterEachPlayer();
@@ -176,7 +268,7 @@ void readPlayers(
 }
 
 ParsedReply parseInfoResponse(
-    QByteArray data, int ping, const std::function<void()>& afterEachPlayer)
+    QByteArray data, int ping, const std::function<void()> &afterEachPlayer)
 {
     QByteArray storage;
     const Blocks blocks = splitBlocks(withoutInfoResponseHeaders(data, storage));
@@ -185,7 +277,7 @@ ParsedReply parseInfoResponse(
     reply.Ping = static_cast<int16_t>(std::clamp(ping, -32768, MaxPingShown));
 
     QByteArrayView variables = blocks.variables;
-    if (const qsizetype cut = variables.indexOf(Nul, TokenizerSkipFrom); cut >= 0)
+    if (const qsizetype cut = indexOfNul(variables, TokenizerSkipFrom); cut >= 0)
         variables = variables.sliced(cut + 1);
     if (variables.size() < ShortestVariableBlock) {
         reply.TooShort = true;

@@ -50,5 +50,7 @@ struct ParsedReply {
 // Reads one status reply. The datagram is taken by value because afterEachPlayer runs
 // after every player record and may yield to the message loop, where the caller's
 // buffers can change or another reply can be parsed.
+// The texts of a reply share one buffer per block (variables, players): any one of them
+// kept keeps its block's buffer, at most twice the datagram's size, alive.
 ParsedReply parseInfoResponse(
     QByteArray data, int ping, const std::function<void()> &afterEachPlayer = {});

@@ -2,6 +2,8 @@
 
 #include <QByteArrayMatcher>
 
+#include <cstring>
+
 namespace {
 
 QByteArray challengeBytes()
@@ -12,7 +14,7 @@ QByteArray challengeBytes()
     return bytes;
 }
 
-const QByteArray& headerBeforeVersion()
+const QByteArray &headerBeforeVersion()
 {
     static const QByteArray bytes
         = QByteArray("\xFF\xFFinfoResponse", 14) + QByteArray(1, '\0') + challengeBytes();
@@ -31,11 +33,18 @@ QByteArray infoResponseHeader(QByteArrayView protocolVersion)
     return headerBeforeVersion() + protocolVersion.toByteArray();
 }
 
-QByteArrayView withoutInfoResponseHeaders(QByteArrayView data, QByteArray& storage)
+QByteArrayView withoutInfoResponseHeaders(QByteArrayView data, QByteArray &storage)
 {
     static const QByteArrayMatcher fixedPart(headerBeforeVersion());
+    // Text rarely holds an FF byte, so looking for one first mostly spares the full search.
     const auto next = [&data](qsizetype from) {
-        const qsizetype at = fixedPart.indexIn(data.data(), data.size(), from);
+        const void *first = from < data.size()
+            ? std::memchr(data.data() + from, '\xFF', static_cast<size_t>(data.size() - from))
+            : nullptr;
+        if (!first)
+            return qsizetype(-1);
+        const qsizetype at = fixedPart.indexIn(
+            data.data(), data.size(), static_cast<const char *>(first) - data.data());
         return at >= 0 && at + InfoResponseHeaderSize <= data.size() ? at : -1;
     };
     qsizetype from = 0;

@@ -516,4 +516,34 @@ TEST(InfoResponseParser, CapturedCtfReply)
     EXPECT_EQ(parsed.Records[15].Clan, "^7[--]^7");
 }
 
+// The texts of a reply share one converted buffer: each must behave as a string of its
+// own when it is changed, copied or read as a terminated array.
+TEST(InfoResponseParser, TextsOfOneReplyStayIndependentWhenChanged)
+{
+    QFile file(QStringLiteral(SENTREL_TEST_DATA_DIR "/inforesponse_ctf16.bin"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    ParsedReply parsed = parseInfoResponse(file.readAll(), 64);
+    ASSERT_GE(parsed.Vars.Vars.size(), 3);
+    ASSERT_EQ(parsed.RecordCount, 16);
+    const QString secondVariable = parsed.Vars.Vars[2];
+    const QString nextPlayer = parsed.Records[1].Name;
+
+    for (QString *text : {&parsed.Vars.Vars[1], &parsed.Records[0].Name}) {
+        const QString before = *text;
+        EXPECT_EQ(text->utf16()[text->size()], 0);
+        text->append(QString(200, QLatin1Char('x')));
+        text->remove(0, 1);
+        EXPECT_EQ(*text, before.mid(1) + QString(200, QLatin1Char('x')));
+    }
+    parsed.Vars.Vars[1].squeeze();
+    parsed.Records[0].Name.clear();
+
+    EXPECT_EQ(parsed.Vars.Vars[2], secondVariable);
+    EXPECT_EQ(parsed.Records[1].Name, nextPlayer);
+    EXPECT_EQ(parsed.Vars.Vars[2].utf16()[parsed.Vars.Vars[2].size()], 0);
+    parsed = ParsedReply();
+    EXPECT_FALSE(secondVariable.isEmpty());
+    EXPECT_FALSE(nextPlayer.isEmpty());
+}
+
 }
