@@ -69,11 +69,14 @@ private:
     int m_fd;
 };
 
-bool readFully(int fd, unsigned char *buffer, size_t size)
+// All of the bytes through ::read or ::write, retrying after signals; false on an error or
+// an early end of file.
+template<typename Transfer, typename Byte>
+bool transferFully(Transfer transfer, int fd, Byte *buffer, size_t size)
 {
     size_t done = 0;
     while (done < size) {
-        const ssize_t n = ::read(fd, buffer + done, size - done);
+        const ssize_t n = transfer(fd, buffer + done, size - done);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -83,18 +86,14 @@ bool readFully(int fd, unsigned char *buffer, size_t size)
     return true;
 }
 
+bool readFully(int fd, unsigned char *buffer, size_t size)
+{
+    return transferFully(::read, fd, buffer, size);
+}
+
 bool writeFully(int fd, const unsigned char *buffer, size_t size)
 {
-    size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::write(fd, buffer + done, size - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += size_t(n);
-    }
-    return true;
+    return transferFully(::write, fd, buffer, size);
 }
 
 enum class KeyLoad { Loaded, Missing, Refused };

@@ -197,27 +197,26 @@ void ListView::emitMouseEvent(
 
 void ListView::mousePressEvent(QMouseEvent *event)
 {
-    const int button = buttonBits(event->button());
-    m_pressedRow = rowAt(event->position().toPoint().y());
-    m_releaseEndsDoubleClick = false;
-    emitMouseEvent(&ListView::mouseDown, button, event);
-    QTableView::mousePressEvent(event);
-    if (button != LeftButton && *m_pressedRow >= 0)
-        selectRow(*m_pressedRow + 1);
+    press(event, false);
 }
 
 void ListView::mouseDoubleClickEvent(QMouseEvent *event)
 {
     // Handled as a press (Qt's own double-click handling would press a second time over
     // empty area), then the double click; the release that follows is no click.
+    press(event, true);
+    emit dblClick();
+}
+
+void ListView::press(QMouseEvent *event, bool endsDoubleClick)
+{
     const int button = buttonBits(event->button());
     m_pressedRow = rowAt(event->position().toPoint().y());
-    m_releaseEndsDoubleClick = true;
+    m_releaseEndsDoubleClick = endsDoubleClick;
     emitMouseEvent(&ListView::mouseDown, button, event);
     QTableView::mousePressEvent(event);
     if (button != LeftButton && *m_pressedRow >= 0)
         selectRow(*m_pressedRow + 1);
-    emit dblClick();
 }
 
 void ListView::mouseReleaseEvent(QMouseEvent *event)

@@ -76,6 +76,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    void press(QMouseEvent *event, bool endsDoubleClick);
     void emitMouseEvent(
         void (ListView::*signal)(int, int, int, int), int button, const QMouseEvent *event);
     void applySelectionStyle();

@@ -77,51 +77,6 @@ UdpSocket::~UdpSocket()
     close();
 }
 
-void UdpSocket::setLocalPort(int port)
-{
-    m_localPort = port;
-}
-int UdpSocket::localPort() const
-{
-    return m_localPort;
-}
-void UdpSocket::setRemoteHost(const QString &host)
-{
-    m_remoteHost = host;
-}
-QString UdpSocket::remoteHost() const
-{
-    return m_remoteHost;
-}
-void UdpSocket::setRemotePort(int port)
-{
-    m_remotePort = port;
-}
-int UdpSocket::remotePort() const
-{
-    return m_remotePort;
-}
-QString UdpSocket::remoteHostIP() const
-{
-    return m_remoteHostIP;
-}
-void UdpSocket::setIndex(int index)
-{
-    m_index = index;
-}
-int UdpSocket::index() const
-{
-    return m_index;
-}
-void UdpSocket::setTag(const QString &tag)
-{
-    m_tag = tag;
-}
-QString UdpSocket::tag() const
-{
-    return m_tag;
-}
-
 int UdpSocket::state() const
 {
     return static_cast<int>(m_fd >= 0 ? State::Open : State::Closed);

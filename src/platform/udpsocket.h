@@ -32,19 +32,19 @@ public:
     ~UdpSocket() override;
 
     // Bound when the socket next opens; 0 lets the system choose.
-    void setLocalPort(int port);
-    int localPort() const;
+    void setLocalPort(int port) { m_localPort = port; }
+    int localPort() const { return m_localPort; }
 
     // A dotted IPv4 address or a host name; reads back as it was set.
-    void setRemoteHost(const QString &host);
-    QString remoteHost() const;
+    void setRemoteHost(const QString &host) { m_remoteHost = host; }
+    QString remoteHost() const { return m_remoteHost; }
 
     // The destination port; after a datagram has arrived, the port it came from.
-    void setRemotePort(int port);
-    int remotePort() const;
+    void setRemotePort(int port) { m_remotePort = port; }
+    int remotePort() const { return m_remotePort; }
 
     // The dotted address the last datagram came from; empty before the first one.
-    QString remoteHostIP() const;
+    QString remoteHostIP() const { return m_remoteHostIP; }
 
     // 0 while closed, another value while open.
     int state() const;
@@ -62,10 +62,10 @@ public:
     void close();
 
     // Free for the owner: the control-array index carried by dataArrival, and a tag.
-    void setIndex(int index);
-    int index() const;
-    void setTag(const QString &tag);
-    QString tag() const;
+    void setIndex(int index) { m_index = index; }
+    int index() const { return m_index; }
+    void setTag(const QString &tag) { m_tag = tag; }
+    QString tag() const { return m_tag; }
 
 signals:
     // Once per datagram, and once per pending error (bytes 0) for getData to report.
