@@ -5,8 +5,9 @@
 
 int main(int argc, char *argv[])
 {
-    QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication app(argc, argv);
+    // Fusion honours palette colours on buttons, tabs and check boxes on every desktop.
+    QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setApplicationName(MasterQuery::AppName);
     MainWindow window;
     window.show();
