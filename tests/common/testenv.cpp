@@ -24,6 +24,5 @@ void prepareIsolatedFolders()
 }
 
 QString configFolder() { return scratch().path() + "/config"; }
-QString dataFolder() { return scratch().path() + "/data"; }
 
 }

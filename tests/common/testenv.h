@@ -7,5 +7,4 @@
 namespace TestEnv {
 void prepareIsolatedFolders();
 QString configFolder();
-QString dataFolder();
 }
