@@ -75,6 +75,14 @@ void addPlayerColumns(ListView &view)
             QStringLiteral("P%1").arg(c++), QString::fromLatin1(column.title), column.width);
 }
 
+// The all-players list as the main window shows it: its columns, on screen.
+void showPlayerList(ListView &view)
+{
+    addPlayerColumns(view);
+    view.resize(1100, 600);
+    view.show();
+}
+
 QString zeroPadded(const QString &cell)
 {
     return cell.rightJustified(5, QLatin1Char('0'));
@@ -114,9 +122,7 @@ void BM_RowsArriveInRepliesIntoSortedVisibleList(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         ListView view;
-        addPlayerColumns(view);
-        view.resize(1100, 600);
-        view.show();
+        showPlayerList(view);
         view.model().setSorted(true);
         QApplication::processEvents();
         const std::vector<ListRow> rows = playerRows(ArrivingRows);
@@ -136,9 +142,7 @@ BENCHMARK(BM_RowsArriveInRepliesIntoSortedVisibleList)
 void BM_HeaderSortOfBigPlayerList(benchmark::State &state)
 {
     ListView view;
-    addPlayerColumns(view);
-    view.resize(1100, 600);
-    view.show();
+    showPlayerList(view);
     view.model().resetRows(playerRows(BigListRows));
     view.selectRow(BigListRows / 2);
     QApplication::processEvents();
@@ -154,9 +158,7 @@ BENCHMARK(BM_HeaderSortOfBigPlayerList)->Unit(benchmark::kMillisecond)->Iteratio
 void BM_ResetOfBigPlayerList(benchmark::State &state)
 {
     ListView view;
-    addPlayerColumns(view);
-    view.resize(1100, 600);
-    view.show();
+    showPlayerList(view);
     view.model().setSorted(true);
     QApplication::processEvents();
     for (auto _ : state) {
