@@ -39,7 +39,9 @@ std::optional<ServerEntry> serverFromMasterRecord(QByteArrayView record)
     ServerEntry entry;
     entry.Address
         = QStringLiteral("%1.%2.%3.%4").arg(byte(0)).arg(byte(1)).arg(byte(2)).arg(byte(3));
-    entry.Port = byte(4) + 256 * byte(5);
+    // A record cut short before its port's high byte names no usable port: port 0,
+    // whose send fails, rather than a port that may belong to another service.
+    entry.Port = record.size() >= MasterRecordSize ? byte(4) + 256 * byte(5) : 0;
     return entry;
 }
 

@@ -24,7 +24,7 @@ QByteArray masterRequest();
 QByteArrayView masterReplyHeader();
 
 // The server a record names: records of 4 bytes or fewer name none; a 5-byte record
-// (the port's high byte missing) takes its fifth byte as the whole port.
+// (the port's high byte missing) gets port 0.
 std::optional<ServerEntry> serverFromMasterRecord(QByteArrayView record);
 
 // Gathers the reply datagrams of one master query. Every exact occurrence of the reply

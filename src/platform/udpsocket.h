@@ -55,6 +55,10 @@ public:
     // closed.
     bool sendData(const QByteArray &datagram);
 
+    // Opens the socket and binds its local port now, when it is closed. False when the port
+    // cannot be bound (taken, or out of range); the socket then stays closed.
+    bool bindLocalPort() { return m_fd >= 0 || open(); }
+
     // The datagram announced by the last dataArrival, whole, or the error it announced.
     int getData(QByteArray &datagram);
 

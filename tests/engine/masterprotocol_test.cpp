@@ -78,7 +78,7 @@ TEST(MasterProtocol, RecordsNameAddressAndPortLowByteFirst)
         { bytes({ 0xC0, 0xA8, 0x01, 0x02, 0x80, 0xA0 }), "192.168.1.2", 41088 },
         { bytes({ 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF }), "255.255.255.255", 65535 },
         { bytes({ 0, 0, 0, 0, 0, 0 }), "0.0.0.0", 0 },
-        { bytes({ 1, 2, 3, 4, 0x50 }), "1.2.3.4", 0x50 }, // high port byte missing: taken as 0
+        { bytes({ 1, 2, 3, 4, 0x50 }), "1.2.3.4", 0 }, // high port byte missing: no port
     };
     for (const Case& c : cases) {
         const auto server = serverFromMasterRecord(c.record);
@@ -146,7 +146,7 @@ TEST(MasterReplyCollector, TrailingPartialRecords)
         ASSERT_EQ(servers.size(), c.servers);
         if (c.servers == 3) {
             EXPECT_EQ(servers.last().Address, "9.8.7.6");
-            EXPECT_EQ(servers.last().Port, 0x40);
+            EXPECT_EQ(servers.last().Port, 0);
         }
     }
 }

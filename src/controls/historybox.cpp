@@ -1,0 +1,170 @@
+#include "historybox.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// The drop-down list of the password box shows every item as bullets.
+class MaskedItemDelegate final : public QStyledItemDelegate {
+public:
+    MaskedItemDelegate(QChar bullet, QObject *parent)
+        : QStyledItemDelegate(parent)
+        , m_bullet(bullet)
+    {
+    }
+    QString displayText(const QVariant &value, const QLocale &) const override
+    {
+        return QString(value.toString().size(), m_bullet);
+    }
+
+private:
+    QChar m_bullet;
+};
+
+int originalKeyCode(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Delete: return 46;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    default: break;
+    }
+    const bool letterOrDigit
+        = (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9);
+    return letterOrDigit ? qtKey : 0;
+}
+
+int shiftBits(Qt::KeyboardModifiers modifiers)
+{
+    return (modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0)
+        | (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0)
+        | (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
+}
+
+bool finishesEditing(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+} // namespace
+
+HistoryBox::HistoryBox(QWidget *parent)
+    : QComboBox(parent)
+{
+    setEditable(true);
+    setCompleter(nullptr);
+    setInsertPolicy(QComboBox::NoInsert);
+    setDuplicatesEnabled(true);
+    connect(this, &QComboBox::activated, this, &HistoryBox::pick);
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { m_pickedIndex = -1; });
+}
+
+HistoryBox::~HistoryBox() = default;
+
+QStringList HistoryBox::historyItems() const
+{
+    QStringList items;
+    items.reserve(count());
+    for (int i = 0; i < count(); ++i)
+        items.append(itemText(i));
+    return items;
+}
+
+void HistoryBox::setHistoryItems(const QStringList &items)
+{
+    replaceItemsKeepingText(items);
+}
+
+void HistoryBox::setMasked()
+{
+    if (isMasked())
+        return;
+    const QChar bullet(style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, this));
+    m_maskedDelegate = new MaskedItemDelegate(bullet, this);
+    setItemDelegate(m_maskedDelegate);
+    lineEdit()->setEchoMode(QLineEdit::Password);
+}
+
+int HistoryBox::listIndex() const
+{
+    return m_pickedIndex;
+}
+
+bool HistoryBox::applyEnterRule()
+{
+    QStringList items = historyItems();
+    if (!EntryHistory::addEntry(items, currentText(), m_placement))
+        return false;
+    replaceItemsKeepingText(items);
+    return true;
+}
+
+bool HistoryBox::applyRemovalRule()
+{
+    QStringList items = historyItems();
+    if (!EntryHistory::removeEntry(items, listIndex()))
+        return false;
+    replaceItemsKeepingText(items);
+    m_indexAtKeyDown = -1;
+    return true;
+}
+
+void HistoryBox::keyPressEvent(QKeyEvent *event)
+{
+    if (!event->isAutoRepeat())
+        m_indexAtKeyDown = m_pickedIndex;
+    m_editingFinishing = finishesEditing(event);
+    QComboBox::keyPressEvent(event);
+    m_editingFinishing = false;
+}
+
+void HistoryBox::keyReleaseEvent(QKeyEvent *event)
+{
+    QComboBox::keyReleaseEvent(event);
+    if (event->isAutoRepeat())
+        return;
+    // The handler may remove this box's items or even this box: emit last.
+    const QPointer<HistoryBox> guard(this);
+    m_inKeyUp = true;
+    emit keyUp(originalKeyCode(event->key()), shiftBits(event->modifiers()));
+    if (!guard)
+        return;
+    m_inKeyUp = false;
+    m_indexAtKeyDown = -1;
+}
+
+void HistoryBox::focusOutEvent(QFocusEvent *event)
+{
+    m_editingFinishing = true;
+    QComboBox::focusOutEvent(event);
+    m_editingFinishing = false;
+}
+
+void HistoryBox::replaceItemsKeepingText(const QStringList &items)
+{
+    const QString text = currentText();
+    const int cursor = lineEdit()->cursorPosition();
+    {
+        const QSignalBlocker blocker(this);
+        clear();
+        addItems(items);
+        setCurrentIndex(-1);
+        setEditText(text);
+    }
+    lineEdit()->setCursorPosition(cursor);
+    m_pickedIndex = -1;
+}
+
+void HistoryBox::pick(int index)
+{
+    if (!m_editingFinishing)
+        m_pickedIndex = index;
+}

@@ -1,0 +1,110 @@
+#include "engine/favouritesfile.h"
+
+#include "engine/datafolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Expected {
+    const char *address;
+    int port;
+    const char *password;
+    const char *name;
+};
+
+struct ReadingCase {
+    const char *what;
+    QByteArray content;
+    std::vector<Expected> entries;
+};
+
+TEST(ParseFavourites, ReadsEachLineOnItsOwn)
+{
+    const ReadingCase cases[] = {
+        {"two written lines", "10.0.0.5:27000\1\1Srv1\r\n10.0.0.6\1\1Srv2\r\n",
+            {{"10.0.0.5", 27000, "", "Srv1"}, {"10.0.0.6", 27960, "", "Srv2"}}},
+        {"all fields", "h:1\1S1:pw\1My ^1Server\r\n", {{"h", 1, "S1:pw", "My ^1Server"}}},
+        {"empty port", "host:\1\1n\r\n", {{"host", 0, "", "n"}}},
+        {"port with trailing text", "h:27960abc\1\1n\r\n", {{"h", 27960, "", "n"}}},
+        {"half port rounds to even", "h:27000.5\1\1a\r\nh:27001.5\1\1b\r\n",
+            {{"h", 27000, "", "a"}, {"h", 27002, "", "b"}}},
+        {"port beyond 32 bits", "h:99999999999\1\1n\r\n", {{"h", 0, "", "n"}}},
+        {"colon in the name", "h\1\1a:b\r\n", {{"h", 27960, "", "a:b"}}},
+        {"last line without a line end", "a\1\1n1\r\nb:5\1p\1last name",
+            {{"a", 27960, "", "n1"}, {"b", 5, "p", "last name"}}},
+        {"LF-only lines", "a\1\1n1\nb\1\1n2\n", {{"a", 27960, "", "n1"}, {"b", 27960, "", "n2"}}},
+        {"a line without character 1 before a good one", "junk line\r\nb:7\1\1n\r\n",
+            {{"", 0, "", ""}, {"b", 7, "", "n"}}},
+        {"empty lines count", "\r\n\r\nb\1\1n\r\n",
+            {{"", 0, "", ""}, {"", 0, "", ""}, {"b", 27960, "", "n"}}},
+        {"one separator only", "a\1pw\r\nb\1\1n\r\n",
+            {{"a", 27960, "pw", ""}, {"b", 27960, "", "n"}}},
+        {"empty address part", "\1pw\1n\r\n", {{"", 0, "pw", "n"}}},
+        {"separators in the name stay", "a\1\1x\1y\r\n", {{"a", 27960, "", "x\1y"}}},
+        {"a trailing CR without LF stays", "a\1\1n\r", {{"a", 27960, "", "n\r"}}},
+        {"Latin-1 bytes", "h\xe9\1p\xff\1caf\xe9\r\n", {{"h\xe9", 27960, "p\xff", "caf\xe9"}}},
+        {"nothing", "", {}},
+    };
+    for (const ReadingCase &c : cases) {
+        const QList<ServerEntry> entries = parseFavourites(c.content);
+        ASSERT_EQ(entries.size(), static_cast<qsizetype>(c.entries.size())) << c.what;
+        for (size_t i = 0; i < c.entries.size(); ++i) {
+            const ServerEntry &entry = entries[static_cast<qsizetype>(i)];
+            EXPECT_EQ(entry.Address, QString::fromLatin1(c.entries[i].address)) << c.what << i;
+            EXPECT_EQ(entry.Port, c.entries[i].port) << c.what << i;
+            EXPECT_EQ(entry.Password, QString::fromLatin1(c.entries[i].password)) << c.what << i;
+            EXPECT_EQ(entry.Name, QString::fromLatin1(c.entries[i].name)) << c.what << i;
+        }
+    }
+}
+
+TEST(ReadFavouritesFile, NeedsAFileOfFourBytesAtLeast)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(FavouritesFileName);
+    EXPECT_FALSE(readFavouritesFile(path));
+
+    const auto write = [&path](const QByteArray &content) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(content), content.size());
+    };
+    write("a\1\1");
+    EXPECT_FALSE(readFavouritesFile(path));
+    write("a\1\1n");
+    const auto entries = readFavouritesFile(path);
+    ASSERT_TRUE(entries);
+    ASSERT_EQ(entries->size(), 1);
+    EXPECT_EQ(entries->first().Name, QStringLiteral("n"));
+
+    EXPECT_FALSE(readFavouritesFile(folder.path())); // a folder cannot be read as a file
+}
+
+TEST(FavouritePassword, TheLastMatchingFavouriteWins)
+{
+    const QList<ServerEntry> favourites
+        = parseFavourites("1.2.3.4\1first\1a\r\n1.2.3.4:28004\1other\1b\r\n1.2.3.4:27960\1\1c\r\n"
+                          "Host:27960\1upper\1d\r\n");
+    EXPECT_EQ(favouritePassword(favourites, QStringLiteral("1.2.3.4"), 27960), QString());
+    EXPECT_EQ(
+        favouritePassword(favourites, QStringLiteral("1.2.3.4:28004")), QStringLiteral("other"));
+    EXPECT_EQ(
+        favouritePassword(favourites, QStringLiteral("Host"), 27960), QStringLiteral("upper"));
+    EXPECT_FALSE(favouritePassword(favourites, QStringLiteral("host"), 27960));
+    EXPECT_FALSE(favouritePassword(favourites, QStringLiteral("1.2.3.4:027960")));
+    EXPECT_FALSE(favouritePassword({}, QStringLiteral("1.2.3.4"), 27960));
+}
+
+TEST(DataFolder, FilesLiveInThePerUserDataFolder)
+{
+    const QString folder = dataFolderPath();
+    EXPECT_TRUE(folder.startsWith(qEnvironmentVariable("XDG_DATA_HOME"))) << qPrintable(folder);
+    EXPECT_EQ(dataFilePath(FavouritesFileName), folder + QStringLiteral("/favourites.dat"));
+}
+
+}

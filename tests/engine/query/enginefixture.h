@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/query/queryengine.h"
+#include "engine/query/serverpanes.h"
+#include "engine/settingkeys.h"
+#include "engine/settingsstore.h"
+#include "common/fakeprompts.h"
+#include "listviews/model/listmodel.h"
+#include "loopbackpeers.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+inline QueryTexts englishQueryTexts()
+{
+    QueryTexts t;
+    t.ConnectingToText = "Connecting to";
+    t.RequestingListText = "Requesting Server List from";
+    t.ReceivingListText = "Receiving Server List from";
+    t.SortingText = "Sorting IP Address Lists";
+    t.TimedOutText = "Timed Out";
+    t.MastersTimedOutText = "Master Servers Timed Out";
+    t.QueryingText = "Querying";
+    t.ServersText = "Servers";
+    t.DoneText = "Done";
+    t.CancelledText = "Cancelled";
+    t.ServersFoundText = "servers found";
+    t.PlayersFoundText = "players found";
+    return t;
+}
+
+class RecordingPanes final : public ServerPanes {
+public:
+    void ShowServerDetails() override { ++details; }
+    void ShowServerName(const QString &rawName) override { serverName = rawName; }
+    void ShowPlayerName(const QString &rawName) override { playerName = rawName; }
+    void ClearNameLabels() override { ++cleared; }
+    int SelectedServerRow() const override { return selected; }
+
+    int details = 0;
+    int cleared = 0;
+    int selected = 0;
+    QString serverName;
+    QString playerName;
+};
+
+// One engine over four plain list models, with English texts, scripted prompts and short
+// time-outs; the settings point it at a master on its own loopback address and a free
+// range of local ports.
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        startPort = Loopback::freePortRange(24);
+        ASSERT_NE(startPort, 0);
+        MasterQuery::saveSetting(SettingKeys::StartPort, QString::number(startPort));
+        MasterQuery::saveSetting(SettingKeys::Speed, QStringLiteral("5"));
+        engine.setConfig({400, 300});
+        engine.setPanes(&panes);
+    }
+
+    void useMaster(const QString &address)
+    {
+        MasterQuery::saveSetting(SettingKeys::MasterServer, address);
+    }
+
+    bool waitForStatus(const QString &status, int timeoutMs = 5000)
+    {
+        return QTest::qWaitFor([&] { return engine.state().lblStatus == status; }, timeoutMs);
+    }
+
+    QStringList column(const ListModel &list, int c) const
+    {
+        QStringList cells;
+        for (int r = 1; r <= list.rowCount(); ++r)
+            cells.append(list.cell(r, c));
+        return cells;
+    }
+
+    ListModel lstServerList;
+    ListModel lstPlayerList;
+    ListModel lvwPlayers;
+    ListModel lvwServerInfo;
+    QueryTexts texts = englishQueryTexts();
+    FakePrompts prompts;
+    RecordingPanes panes;
+    QueryEngine engine{{lstServerList, lstPlayerList, lvwPlayers, lvwServerInfo}, texts, prompts};
+    int startPort = 0;
+};

@@ -1,0 +1,246 @@
+#include "engine/inforesponseparser.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QList>
+#include <QProcess>
+#include <QStringList>
+#include <QUdpSocket>
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <optional>
+
+// The loopback farm the other tests, the benchmarks and the demo lean on, checked from the
+// outside with a plain socket. Each test takes its own master port and port range on the
+// farm's address, as the test cases run in parallel.
+namespace {
+
+const QString FarmAddress = QStringLiteral("127.0.0.250");
+const QByteArray MasterRequest("\xFF\xFFgetServers\0\0\0\0\0\0\0\0\0", 21);
+const QByteArray MasterHeader("\xFF\xFFservers\0", 10);
+// The program's own challenge, so its parser takes the header off.
+const QByteArray Challenge("\xA9\xC4\x71\x2D", 4);
+const QByteArray StatusRequest = QByteArray("\xFF\xFFgetInfo\0", 10) + Challenge;
+const QByteArray ReplyStart("\xFF\xFFinfoResponse\0", 15);
+
+class Farm {
+public:
+    explicit Farm(QStringList arguments)
+    {
+        arguments << QStringLiteral("--master") << FarmAddress << QStringLiteral("--lifetime-s")
+                  << QStringLiteral("60");
+        m_process.start(QStringLiteral(SENTREL_FARM_PROGRAM), arguments);
+        QElapsedTimer waited;
+        waited.start();
+        while (!m_process.canReadLine() && waited.elapsed() < 10000 &&
+            m_process.state() != QProcess::NotRunning)
+            m_process.waitForReadyRead(100);
+        m_ready = m_process.readLine() == "ready\n";
+        if (!m_ready)
+            m_errors = QString::fromLocal8Bit(m_process.readAllStandardError());
+    }
+    ~Farm()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+    bool ready() const { return m_ready; }
+    QString errors() const { return m_errors; }
+
+private:
+    QProcess m_process;
+    bool m_ready = false;
+    QString m_errors;
+};
+
+class Client {
+public:
+    Client() { m_socket.bind(QHostAddress::LocalHost, 0); }
+
+    void send(const QByteArray &datagram, int port)
+    {
+        m_socket.writeDatagram(datagram, QHostAddress(FarmAddress), static_cast<quint16>(port));
+    }
+
+    // The next datagram, or none within the time.
+    std::optional<QByteArray> receive(int timeoutMs = 2000)
+    {
+        if (!m_socket.hasPendingDatagrams() && !m_socket.waitForReadyRead(timeoutMs))
+            return std::nullopt;
+        QByteArray datagram(m_socket.pendingDatagramSize(), '\0');
+        m_socket.readDatagram(datagram.data(), datagram.size());
+        return datagram;
+    }
+
+    std::optional<QByteArray> ask(const QByteArray &request, int port, int timeoutMs = 2000)
+    {
+        send(request, port);
+        return receive(timeoutMs);
+    }
+
+private:
+    QUdpSocket m_socket;
+};
+
+int recordPort(const QByteArray &records, qsizetype index)
+{
+    return static_cast<uint8_t>(records[index * 6 + 4]) + 256 * static_cast<uint8_t>(records[index * 6 + 5]);
+}
+
+struct MasterCase {
+    int servers;
+    int refused;
+    QList<qsizetype> datagramSizes;
+};
+
+TEST(Farm, MasterListsEveryServerAndRefusedEntryInFullDatagrams)
+{
+    const MasterCase cases[] = {
+        {240, 3, {1396, 10 + 12 * 6}},
+        {231, 0, {1396, 10}}, // an exact multiple ends with the header alone
+        {462, 0, {1396, 1396, 10}},
+        {0, 0, {10}},
+        {100, 0, {10 + 100 * 6}},
+    };
+    for (const MasterCase &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.servers << " servers, " << c.refused << " refused");
+        Farm farm({"--master-port", "27650", "--first-port", "28000", "--servers", QString::number(c.servers),
+            "--refused", QString::number(c.refused)});
+        ASSERT_TRUE(farm.ready()) << qPrintable(farm.errors());
+        Client client;
+        client.send(MasterRequest, 27650);
+        QList<qsizetype> sizes;
+        QByteArray records;
+        while (const auto datagram = client.receive()) {
+            ASSERT_TRUE(datagram->startsWith(MasterHeader));
+            sizes.append(datagram->size());
+            records += datagram->mid(MasterHeader.size());
+            if (datagram->size() <= 1395)
+                break;
+        }
+        EXPECT_EQ(sizes, c.datagramSizes);
+        ASSERT_EQ(records.size(), 6 * (c.servers + c.refused));
+        for (qsizetype i = 0; i < c.servers + c.refused; ++i) {
+            ASSERT_EQ(records.mid(i * 6, 4), QByteArray("\x7F\x00\x00\xFA", 4)) << i;
+            ASSERT_EQ(recordPort(records, i), 28000 + i);
+        }
+    }
+}
+
+TEST(Farm, MasterIgnoresOtherRequestsAndCanBeSilent)
+{
+    {
+        Farm farm({"--master-port", "27651", "--first-port", "28300", "--servers", "5"});
+        ASSERT_TRUE(farm.ready()) << qPrintable(farm.errors());
+        Client client;
+        EXPECT_FALSE(client.ask(MasterRequest.left(20), 27651, 300));
+        EXPECT_FALSE(client.ask(MasterRequest + '\0', 27651, 300));
+    }
+    Farm farm({"--master-port", "27651", "--first-port", "28300", "--servers", "5", "--master-silent"});
+    ASSERT_TRUE(farm.ready()) << qPrintable(farm.errors());
+    EXPECT_FALSE(Client().ask(MasterRequest, 27651, 300));
+}
+
+// The reply is read back with the program's own parser: the farm's trailer must leave
+// exactly the real players to read, on servers of both protocol versions.
+TEST(Farm, ServerRepliesEchoTheChallengeAndParseToTheirPlayers)
+{
+    constexpr int servers = 40;
+    Farm farm({"--master-port", "27652", "--first-port", "28600", "--servers", QString::number(servers), "--players", "5"});
+    ASSERT_TRUE(farm.ready()) << qPrintable(farm.errors());
+    Client client;
+    QByteArray versionsSeen;
+    for (int i = 0; i < servers; ++i) {
+        SCOPED_TRACE(i);
+        const auto reply = client.ask(StatusRequest, 28600 + i);
+        ASSERT_TRUE(reply);
+        ASSERT_TRUE(reply->startsWith(ReplyStart + Challenge));
+        const QByteArray version = reply->mid(19, 3);
+        ASSERT_TRUE(version == QByteArray("\x3E\x00\x02", 3) || version == QByteArray("\x55\x00\x02", 3));
+        if (!versionsSeen.contains(version[0]))
+            versionsSeen += version[0];
+
+        const ParsedReply parsed = parseInfoResponse(*reply, 20);
+        EXPECT_EQ(parsed.RecordCount, 5);
+        EXPECT_GE(parsed.MaxPlayers, 5);
+        EXPECT_NE(parsed.Name, QStringLiteral("noname"));
+        EXPECT_TRUE(parsed.Map.startsWith(QStringLiteral("mp/q4")));
+        for (int slot = 0; slot < parsed.RecordCount; ++slot)
+            EXPECT_EQ(parsed.Records[slot].ClientNum, slot);
+    }
+    EXPECT_EQ(versionsSeen.size(), 2);
+}
+
+TEST(Farm, SilentServersSayNothingAndRefusedEntriesAreRefused)
+{
+    Farm farm({"--master-port", "27653", "--first-port", "28900", "--servers", "4", "--silent", "2", "--refused", "1"});
+    ASSERT_TRUE(farm.ready()) << qPrintable(farm.errors());
+    Client client;
+    EXPECT_TRUE(client.ask(StatusRequest, 28901));
+    EXPECT_FALSE(client.ask(StatusRequest, 28902, 300));
+    EXPECT_FALSE(client.ask(StatusRequest, 28903, 300));
+
+    // QUdpSocket does not report an ICMP port-unreachable, so a bare connected socket asks.
+    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in refused{};
+    refused.sin_family = AF_INET;
+    refused.sin_port = htons(28904);
+    refused.sin_addr.s_addr = htonl(QHostAddress(FarmAddress).toIPv4Address());
+    ASSERT_EQ(::connect(fd, reinterpret_cast<const sockaddr *>(&refused), sizeof refused), 0);
+    ASSERT_EQ(::send(fd, StatusRequest.constData(), StatusRequest.size(), 0), StatusRequest.size());
+    pollfd readable{fd, POLLIN, 0};
+    ::poll(&readable, 1, 1000);
+    char byte = 0;
+    EXPECT_EQ(::recv(fd, &byte, 1, MSG_DONTWAIT), -1);
+    EXPECT_EQ(errno, ECONNREFUSED);
+    ::close(fd);
+}
+
+TEST(Farm, VaryingServerAddsAPlayerAndMovesToTheNextMapOnEachAnswer)
+{
+    Farm farm({"--master-port", "27654", "--first-port", "29200", "--servers", "1", "--vary"});
+    ASSERT_TRUE(farm.ready()) << qPrintable(farm.errors());
+    Client client;
+    QList<ParsedReply> replies;
+    for (int i = 0; i < 3; ++i) {
+        const auto reply = client.ask(StatusRequest, 29200);
+        ASSERT_TRUE(reply);
+        replies.append(parseInfoResponse(*reply, 20));
+    }
+    for (int i = 1; i < 3; ++i) {
+        EXPECT_EQ(replies[i].RecordCount, (replies[i - 1].RecordCount + 1) % (replies[i].MaxPlayers + 1));
+        EXPECT_NE(replies[i].Map, replies[i - 1].Map);
+    }
+}
+
+TEST(Farm, MalformedServersDamageTheirRepliesInEachWay)
+{
+    Farm farm({"--master-port", "27655", "--first-port", "29500", "--servers", "5", "--malformed", "5"});
+    ASSERT_TRUE(farm.ready()) << qPrintable(farm.errors());
+    Client client;
+    QList<QByteArray> replies;
+    for (int i = 0; i < 5; ++i) {
+        const auto reply = client.ask(StatusRequest, 29500 + i);
+        ASSERT_TRUE(reply) << i;
+        ASSERT_TRUE(reply->startsWith(ReplyStart)) << i;
+        replies.append(*reply);
+    }
+    const QByteArray threeZeros(3, '\0');
+    EXPECT_FALSE(replies[0].endsWith(QByteArray("\x20\x01\0\0\0", 5))) << "truncated";
+    EXPECT_FALSE(replies[1].contains(threeZeros)) << "no end of the variables";
+    EXPECT_NE(replies[2].mid(15, 4), Challenge) << "another challenge";
+    EXPECT_GT(replies[3].size(), 60000) << "huge garbage";
+    EXPECT_FALSE(replies[4].endsWith('\0')) << "player name without its end";
+    for (const QByteArray &reply : replies) // none of them may bring the parser down
+        parseInfoResponse(reply, 20);
+}
+
+} // namespace
