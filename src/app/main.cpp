@@ -1,5 +1,11 @@
 #include "engine/settingsstore.h"
 #include "mainwindow/mainwindow.h"
+#include "platform/installer.h"
+#include "platform/processexit.h"
+#include "platform/processstart.h"
+#include "platform/ui/boxprompts.h"
+#include "platform/ui/openfiledialog.h"
+#include "platform/ui/popupmenu.h"
 
 #include <QApplication>
 
@@ -9,9 +15,18 @@ int main(int argc, char *argv[])
     // Fusion honours palette colours on buttons, tabs and check boxes on every desktop.
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setApplicationName(MasterQuery::AppName);
-    MainWindow window;
+    BoxPrompts prompts;
+    DetachedProcessStart processStart;
+    ScreenOpenFileDialog openFileDialog;
+    ScreenPopupMenuHost popupMenus;
+    ImmediateProcessExit processExit;
+    UnverifiedInstaller installerVerifier;
+    MainWindow window(
+        {prompts, processStart, openFileDialog, popupMenus, processExit, installerVerifier});
     window.show();
-    const int code = app.exec();
+    // Closing the window ends the process through its shut-down; this is only reached
+    // when the event loop ends some other way.
+    const int code = QApplication::exec();
     MasterQuery::SyncSettings();
     return code;
 }

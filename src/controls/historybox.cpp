@@ -1,5 +1,7 @@
 #include "historybox.h"
 
+#include "listviews/model/inputcodes.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -25,30 +27,6 @@ private:
     QChar m_bullet;
 };
 
-int originalKeyCode(int qtKey)
-{
-    switch (qtKey) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Delete: return 46;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    default: break;
-    }
-    const bool letterOrDigit
-        = (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9);
-    return letterOrDigit ? qtKey : 0;
-}
-
-int shiftBits(Qt::KeyboardModifiers modifiers)
-{
-    return (modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0)
-        | (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0)
-        | (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
-}
-
 bool finishesEditing(const QKeyEvent *event)
 {
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -62,12 +40,9 @@ HistoryBox::HistoryBox(QWidget *parent)
     setEditable(true);
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
-    setDuplicatesEnabled(true);
     connect(this, &QComboBox::activated, this, &HistoryBox::pick);
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] { m_pickedIndex = -1; });
 }
-
-HistoryBox::~HistoryBox() = default;
 
 QStringList HistoryBox::historyItems() const
 {
@@ -95,7 +70,7 @@ void HistoryBox::setMasked()
 
 int HistoryBox::listIndex() const
 {
-    return m_pickedIndex;
+    return m_inKeyUp ? m_indexAtKeyDown : m_pickedIndex;
 }
 
 bool HistoryBox::applyEnterRule()
@@ -134,7 +109,7 @@ void HistoryBox::keyReleaseEvent(QKeyEvent *event)
     // The handler may remove this box's items or even this box: emit last.
     const QPointer<HistoryBox> guard(this);
     m_inKeyUp = true;
-    emit keyUp(originalKeyCode(event->key()), shiftBits(event->modifiers()));
+    emit keyUp(virtualKeyCode(event->key()), shiftBits(event->modifiers()));
     if (!guard)
         return;
     m_inKeyUp = false;

@@ -15,7 +15,6 @@ class HistoryBox final : public QComboBox {
     Q_OBJECT
 public:
     explicit HistoryBox(QWidget *parent = nullptr);
-    ~HistoryBox() override;
 
     QStringList historyItems() const;
     // The edit text stays; nothing is picked afterwards.

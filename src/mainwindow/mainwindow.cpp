@@ -1,11 +1,63 @@
 #include "mainwindow.h"
 
+#include "controls/resizer.h"
+#include "designlayout.h"
+#include "engine/query/queryengine.h"
 #include "engine/settingsstore.h"
+#include "listviews/listcontract.h"
+#include "listviews/listview.h"
 
-MainWindow::MainWindow(QWidget *parent)
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+MainWindow::MainWindow(const MainWindowServices &services, MainWindowHooks hooks, QWidget *parent)
     : QWidget(parent)
+    , m_services(services)
+    , m_hooks(std::move(hooks))
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(MasterQuery::AppName);
-    resize(800, 600);
+    createControls();
+    createMenus();
+    placeDesignLayout();
+    resize(TwipsRect::toPixels(DesignClientWidth), TwipsRect::toPixels(DesignClientHeight));
+    m_engine = std::make_unique<QueryEngine>(
+        QueryEngine::DisplayedLists{lstServerList->model(), lstPlayerList->model(),
+            lvwPlayers->model(), lvwServerInfo->model()},
+        m_queryTexts, m_services.prompts);
+    connectControls();
+    mirrorQueryState();
+    Form_Load();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::connectControls()
+{
+    connectQueryButtons();
+    connectListHandlers();
+    connect(tabSelect, &QTabWidget::currentChanged, this, &MainWindow::tabSelect_Click);
+    connect(rzrSPSI, &Resizer::dragged, this, &MainWindow::SaveResizers);
+    connect(rzrPSI, &Resizer::dragged, this, &MainWindow::SaveResizers);
+    connect(cmdExit, &QPushButton::clicked, this, &MainWindow::Unload);
+    const auto runHook = [](const std::function<void()> &hook) {
+        if (hook)
+            hook();
+    };
+    connect(cmdFilters, &QPushButton::clicked, this, [this, runHook] { runHook(m_hooks.showFilters); });
+    connect(cmdOrganise, &QPushButton::clicked, this,
+        [this, runHook] { runHook(m_hooks.showFavourites); });
+    connect(cmdOptions, &QPushButton::clicked, this, [this, runHook] { runHook(m_hooks.showOptions); });
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lblAbout && event->type() == QEvent::MouseButtonRelease
+        && lblAbout->isEnabled() && m_hooks.showAbout) {
+        m_hooks.showAbout();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }

@@ -1,10 +1,152 @@
 #pragma once
 
+#include "engine/query/querystate.h"
+#include "engine/query/querytexts.h"
+#include "localisation/mainwindowtexts.h"
+#include "mainwindowservices.h"
+#include "twipsrect.h"
+
 #include <QWidget>
 
-// The main window, frmMain. It grows its controls as the program is built up.
+#include <array>
+#include <memory>
+
+class HistoryBox;
+class ListContract;
+class ListView;
+class MulticolorLabel;
+class ProgressBar;
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+class QueryEngine;
+class Resizer;
+struct BoundList;
+
+// The main window, frmMain: the program's start-up object, whose lifetime is the
+// program's. Constructing it builds the controls and runs the start-up (Form_Load); the
+// first show restores the window and splitter sizes; closing it in any way runs the one
+// shut-down, which ends the process. Every control carries its control name as its
+// objectName.
 class MainWindow final : public QWidget {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    MainWindow(const MainWindowServices &services, MainWindowHooks hooks = {},
+        QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Set by the download window when an installer has been saved; read once at the end
+    // of the start-up.
+    bool DownloadedUpdate = false;
+
+    QueryEngine &engine() { return *m_engine; }
+    // The message fields of the language set last (empty before any).
+    const MainWindowTexts &texts() const { return m_texts; }
+
+    void UpdateLanguage(int languageIndex);
+    // Both splitters' pane sizes into the settings; run after every drag step.
+    void SaveResizers();
+    // The shut-down (Form_QueryUnload, Form_Unload): runs once, whoever asks first.
+    void Unload();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Assembly (mainwindowcontrols.cpp).
+    void createControls();
+    void createLists();
+    void createMenus();
+    QPushButton *createButton(const QString &name, const QString &caption);
+    QLabel *createLabel(QWidget *parent, const QString &name, const QString &caption = {});
+    void connectControls();
+    void placeDesignLayout();
+
+    // Layout (mainwindowlayout.cpp).
+    void Form_Resize();
+    void firstLayoutPass();
+    void imposeStoredPaneSizes();
+    void tabSelect_Click();
+    TwipsRect clientTwips() const;
+
+    // Start-up and shut-down (startup.cpp, shutdown.cpp).
+    void Form_Load();
+    void restoreJoinFields();
+    void restoreHistories();
+    void runUpdateStep();
+    void startDownloadedInstaller();
+    void saveJoinFields();
+    void saveHistories();
+
+    // Lists (columns.cpp).
+    void buildColumns();
+    std::array<BoundList, 4> mainLists() const;
+    void SaveColumnOrders();
+    void connectListHandlers();
+
+    // Query state (querywiring.cpp).
+    void connectQueryButtons();
+    void mirrorQueryState();
+
+    MainWindowServices m_services;
+    MainWindowHooks m_hooks;
+    MainWindowTexts m_texts;
+    QueryTexts m_queryTexts;
+
+    QGroupBox *fraQuery = nullptr;
+    QLabel *lblAbout = nullptr;
+    QLabel *lblStatus = nullptr;
+    QLabel *lblPlayers = nullptr;
+    QLabel *lblServers = nullptr;
+    QPushButton *cmdGet = nullptr;
+    QPushButton *cmdFav = nullptr;
+    QPushButton *cmdCancel = nullptr;
+    QPushButton *cmdOrganise = nullptr;
+    QPushButton *cmdOptions = nullptr;
+    QPushButton *cmdFilters = nullptr;
+    HistoryBox *cmbFind = nullptr;
+    QPushButton *cmdFind = nullptr;
+    QGroupBox *fraJoin = nullptr;
+    QLabel *lblPlayerName = nullptr;
+    HistoryBox *cmbPlayerName = nullptr;
+    QLabel *lblPassword = nullptr;
+    HistoryBox *cmbPassword = nullptr;
+    QPushButton *cmdJoin = nullptr;
+    QPushButton *cmdJoinIP = nullptr;
+    QPushButton *cmdExit = nullptr;
+    ProgressBar *prbProgress = nullptr;
+    QTabWidget *tabSelect = nullptr;
+    ListView *lstPlayerList = nullptr;
+    Resizer *rzrSPSI = nullptr;
+    ListView *lstServerList = nullptr;
+    Resizer *rzrPSI = nullptr;
+    ListView *lvwPlayers = nullptr;
+    ListView *lvwServerInfo = nullptr;
+    QLabel *lblPName = nullptr;
+    MulticolorLabel *mclPName = nullptr;
+    QLabel *lblSName = nullptr;
+    MulticolorLabel *mclSName = nullptr;
+    QMenu *mPopupAlt = nullptr;
+    QMenu *mPopupAltPlayers = nullptr;
+    QMenu *mPopupAltServerInfo = nullptr;
+    QAction *mPopSelServer = nullptr;
+
+    std::unique_ptr<QueryEngine> m_engine;
+    QueryState m_shownState; // the engine state as last mirrored into the controls
+    bool m_stateMirrored = false;
+    std::array<std::unique_ptr<ListContract>, 4> m_listContracts;
+    int m_mouseColumn = 0;
+
+    // Layout state.
+    bool m_windowSizeRestored = false;
+    bool m_restoringSize = false;
+    bool m_wasShown = false;
+
+    bool m_unloading = false;
 };

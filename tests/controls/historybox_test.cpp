@@ -115,10 +115,10 @@ TEST_F(HistoryBoxTest, DeleteOnAPickedItemRemovesExactlyIt)
 TEST_F(HistoryBoxTest, BackspaceOnAPickedItemRemovesItEvenThoughItEditsTheText)
 {
     m_box.setHistoryItems({"a", "b"});
-    m_box.activated(1); // chosen from the drop-down list
-    m_box.setEditText(QStringLiteral("b"));
+    press(Qt::Key_Down);
+    ASSERT_EQ(m_box.currentText(), QStringLiteral("a"));
     press(Qt::Key_Backspace);
-    EXPECT_EQ(m_box.historyItems(), QStringList{"a"});
+    EXPECT_EQ(m_box.historyItems(), QStringList{"b"});
     EXPECT_EQ(m_box.currentText(), QString());
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace NameColours;
 
 namespace {
@@ -22,6 +24,17 @@ struct Case {
     QString playerText;
     QList<uint32_t> playerColours;
 };
+
+namespace {
+
+// Qt 6.4 compares two empty lists with a null data pointer through memcmp, which UBSan
+// rejects; vectors compare the same values without that.
+std::vector<uint32_t> asVector(const QList<uint32_t> &colours)
+{
+    return {colours.begin(), colours.end()};
+}
+
+}
 
 TEST(NameColours, ServerAndPlayerRules)
 {
@@ -43,10 +56,10 @@ TEST(NameColours, ServerAndPlayerRules)
     for (const auto &c : cases) {
         const ColouredText server = serverName(c.raw);
         EXPECT_EQ(server.text, c.serverText) << "server " << c.raw.toStdString();
-        EXPECT_EQ(server.colours, c.serverColours) << "server " << c.raw.toStdString();
+        EXPECT_EQ(asVector(server.colours), asVector(c.serverColours)) << "server " << c.raw.toStdString();
         const ColouredText player = playerName(c.raw);
         EXPECT_EQ(player.text, c.playerText) << "player " << c.raw.toStdString();
-        EXPECT_EQ(player.colours, c.playerColours) << "player " << c.raw.toStdString();
+        EXPECT_EQ(asVector(player.colours), asVector(c.playerColours)) << "player " << c.raw.toStdString();
     }
 }
 

@@ -36,7 +36,8 @@ QString systemError()
 
 } // namespace
 
-Farm::Farm(const FarmOptions &options) : m_options(options)
+Farm::Farm(const FarmOptions &options)
+    : m_options(options)
 {
     const int silentFrom = m_options.serverCount - m_options.silentCount;
     const int malformedFrom = silentFrom - m_options.malformedCount;
@@ -48,8 +49,8 @@ Farm::Farm(const FarmOptions &options) : m_options(options)
             server.behaviour = Behaviour::Silent;
         } else if (i >= malformedFrom) {
             server.behaviour = Behaviour::Malformed;
-            server.malformation =
-                static_cast<Malformation>((i - malformedFrom) % static_cast<int>(Malformation::Count));
+            server.malformation = static_cast<Malformation>(
+                (i - malformedFrom) % static_cast<int>(Malformation::Count));
             server.reply = malformedResponse(server.profile, server.malformation);
         } else if (!m_options.vary) {
             server.reply = infoResponse(server.profile);
@@ -96,7 +97,8 @@ QString Farm::bindEndpoint(quint32 address, int port, int server)
 {
     const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0)
-        return QStringLiteral("cannot open a socket for %1: %2").arg(endpointText(address, port), systemError());
+        return QStringLiteral("cannot open a socket for %1: %2")
+            .arg(endpointText(address, port), systemError());
     const sockaddr_in local = socketAddress(address, port);
     if (::bind(fd, reinterpret_cast<const sockaddr *>(&local), sizeof local) != 0) {
         const QString error = systemError();
@@ -120,13 +122,15 @@ QString Farm::checkNothingListens(quint32 address, int port) const
 {
     const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
-        return QStringLiteral("cannot open a socket for %1: %2").arg(endpointText(address, port), systemError());
+        return QStringLiteral("cannot open a socket for %1: %2")
+            .arg(endpointText(address, port), systemError());
     const sockaddr_in local = socketAddress(address, port);
     const bool free = ::bind(fd, reinterpret_cast<const sockaddr *>(&local), sizeof local) == 0;
     const QString error = systemError();
     ::close(fd);
     if (!free)
-        return QStringLiteral("port %1 for a refused entry is not free: %2").arg(endpointText(address, port), error);
+        return QStringLiteral("port %1 for a refused entry is not free: %2")
+            .arg(endpointText(address, port), error);
     return {};
 }
 
@@ -147,8 +151,8 @@ void Farm::drain(const Endpoint &endpoint)
     for (;;) {
         sockaddr_in from{};
         socklen_t fromSize = sizeof from;
-        const ssize_t size =
-            ::recvfrom(endpoint.fd, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr *>(&from), &fromSize);
+        const ssize_t size = ::recvfrom(
+            endpoint.fd, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr *>(&from), &fromSize);
         if (size < 0) {
             if (errno == EINTR || errno == ECONNREFUSED)
                 continue;
@@ -162,7 +166,8 @@ void Farm::drain(const Endpoint &endpoint)
         }
         const QByteArrayView challenge = statusRequestChallenge(datagram);
         if (!challenge.isEmpty())
-            answerServer(m_servers[static_cast<size_t>(endpoint.server)], endpoint.fd, from, challenge);
+            answerServer(
+                m_servers[static_cast<size_t>(endpoint.server)], endpoint.fd, from, challenge);
     }
 }
 
@@ -179,8 +184,10 @@ void Farm::answerServer(Server &server, int fd, const sockaddr_in &to, QByteArra
     const bool varies = m_options.vary && server.behaviour == Behaviour::Answers;
     QByteArray reply = varies ? infoResponse(server.profile, server.answers) : server.reply;
     ++server.answers;
-    const char wrongEcho =
-        server.behaviour == Behaviour::Malformed && server.malformation == Malformation::OtherChallenge ? 0x5A : 0;
+    const char wrongEcho = server.behaviour == Behaviour::Malformed
+            && server.malformation == Malformation::OtherChallenge
+        ? 0x5A
+        : 0;
     char *echo = reply.data() + ChallengeOffset;
     for (qsizetype i = 0; i < ChallengeSize; ++i)
         echo[i] = static_cast<char>(challenge[i] ^ wrongEcho);

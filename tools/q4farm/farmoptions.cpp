@@ -8,15 +8,15 @@ namespace {
 constexpr int UsageError = 2;
 constexpr int MaxPlayersPerServer = 128;
 
-const char *const Description =
-    "A loopback server farm: one master server and many game servers answering the\n"
-    "master list request and the status request, for tests, benchmarks and the demo.\n"
-    "\n"
-    "The game servers listen on consecutive ports from the first port, in list order.\n"
-    "The last --silent of them never answer; the --malformed before those answer with\n"
-    "damaged replies. The --refused extra list entries follow the servers' ports, where\n"
-    "nothing listens. Prints \"ready\" on a line of its own once every socket is bound;\n"
-    "exits 1 when a socket cannot be bound, 2 on a bad option.";
+const char *const Description
+    = "A loopback server farm: one master server and many game servers answering the\n"
+      "master list request and the status request, for tests, benchmarks and the demo.\n"
+      "\n"
+      "The game servers listen on consecutive ports from the first port, in list order.\n"
+      "The last --silent of them never answer; the --malformed before those answer with\n"
+      "damaged replies. The --refused extra list entries follow the servers' ports, where\n"
+      "nothing listens. Prints \"ready\" on a line of its own once every socket is bound;\n"
+      "exits 1 when a socket cannot be bound, 2 on a bad option.";
 
 struct NumberOption {
     QCommandLineOption option;
@@ -33,8 +33,8 @@ QString failure(const QString &name, const QString &text)
 bool isLoopback(const QString &text)
 {
     QHostAddress address;
-    return address.setAddress(text) && address.protocol() == QHostAddress::IPv4Protocol &&
-        address.isLoopback();
+    return address.setAddress(text) && address.protocol() == QHostAddress::IPv4Protocol
+        && address.isLoopback();
 }
 
 } // namespace
@@ -47,13 +47,13 @@ FarmOptionsResult parseFarmOptions(const QStringList &arguments)
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QString::fromLatin1(Description));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-        QStringLiteral("Show this text."));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this text."));
     const QCommandLineOption master(QStringLiteral("master"),
         QStringLiteral("Loopback address of the master server (default 127.0.0.2)."),
         QStringLiteral("address"));
-    const QCommandLineOption masterSilent(QStringLiteral("master-silent"),
-        QStringLiteral("The master never answers."));
+    const QCommandLineOption masterSilent(
+        QStringLiteral("master-silent"), QStringLiteral("The master never answers."));
     const QCommandLineOption serverAddress(QStringLiteral("server-address"),
         QStringLiteral("Loopback address of the game servers (default: the master's)."),
         QStringLiteral("address"));
@@ -128,8 +128,8 @@ FarmOptionsResult parseFarmOptions(const QStringList &arguments)
         return result;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        result.message = QStringLiteral("q4farm: unexpected argument: ") +
-            parser.positionalArguments().constFirst();
+        result.message = QStringLiteral("q4farm: unexpected argument: ")
+            + parser.positionalArguments().constFirst();
         return result;
     }
     for (const NumberOption &number : numbers) {
@@ -149,12 +149,13 @@ FarmOptionsResult parseFarmOptions(const QStringList &arguments)
     }
     if (parser.isSet(master))
         options.masterAddress = parser.value(master);
-    options.serverAddress =
-        parser.isSet(serverAddress) ? parser.value(serverAddress) : options.masterAddress;
+    options.serverAddress
+        = parser.isSet(serverAddress) ? parser.value(serverAddress) : options.masterAddress;
     for (const auto &[name, address] : {std::pair{QStringLiteral("master"), options.masterAddress},
              std::pair{QStringLiteral("server-address"), options.serverAddress}}) {
         if (!isLoopback(address)) {
-            result.message = failure(name, QStringLiteral("not an IPv4 loopback address: ") + address);
+            result.message
+                = failure(name, QStringLiteral("not an IPv4 loopback address: ") + address);
             return result;
         }
     }
@@ -165,7 +166,8 @@ FarmOptionsResult parseFarmOptions(const QStringList &arguments)
         options.playersPerServer = players;
 
     if (options.silentCount + options.malformedCount > options.serverCount) {
-        result.message = QStringLiteral("q4farm: --silent and --malformed together exceed --servers");
+        result.message
+            = QStringLiteral("q4farm: --silent and --malformed together exceed --servers");
         return result;
     }
     if (options.firstPort + options.serverCount + options.refusedCount - 1 > 65535) {

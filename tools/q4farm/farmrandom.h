@@ -6,7 +6,10 @@
 // (the standard distributions are not), so a --seed always builds the same farm.
 class FarmRandom {
 public:
-    explicit FarmRandom(uint64_t seed) : m_state(seed) {}
+    explicit FarmRandom(uint64_t seed)
+        : m_state(seed)
+    {
+    }
 
     // Several seeds folded into one, so each server and each player gets its own stream.
     static uint64_t mix(uint64_t a, uint64_t b, uint64_t c = 0)
@@ -29,11 +32,7 @@ public:
     // True in about `percent` cases out of a hundred.
     bool chance(int percent) { return below(100) < percent; }
 
-    template <typename T, int N>
-    const T &pick(const T (&items)[N])
-    {
-        return items[below(N)];
-    }
+    template<typename T, int N> const T &pick(const T (&items)[N]) { return items[below(N)]; }
 
 private:
     uint64_t m_state;

@@ -30,7 +30,8 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const FarmOptionsResult parsed = parseFarmOptions(app.arguments());
     if (!parsed.options) {
-        std::fputs(qPrintable(parsed.message + QLatin1Char('\n')), parsed.exitCode == 0 ? stdout : stderr);
+        std::fputs(
+            qPrintable(parsed.message + QLatin1Char('\n')), parsed.exitCode == 0 ? stdout : stderr);
         return parsed.exitCode;
     }
 

@@ -10,18 +10,23 @@ const char *const Words[] = {"Red", "Blue", "Frag", "Rail", "Quad", "Strogg", "A
     "Storm", "Night", "Rocket", "Plasma", "Iron", "Dark", "Elite", "Gib"};
 const char *const ServerWords[] = {"Server", "Arena", "Zone", "House", "Pit", "Clan", "Cup"};
 // Latin-1 bytes, one character each.
-const char *const LatinWords[] = {"Z\xFCrich", "M\xF8ller", "K\xF6ln", "Fran\xE7" "ais",
-    "\xC5s", "Espa\xF1" "a", "\xC9lite", "Gro\xDF"};
+const char *const LatinWords[] = {"Z\xFCrich", "M\xF8ller", "K\xF6ln",
+    "Fran\xE7"
+    "ais",
+    "\xC5s",
+    "Espa\xF1"
+    "a",
+    "\xC9lite", "Gro\xDF"};
 const char *const PlayerNames[] = {"Kane", "Rhino", "Sledge", "Anderson", "Morris", "Bidwell",
-    "Cortez", "Voss", "Strauss", "Fragger", "Camper", "n00b", "Sniper", "Ghost", "Viper",
-    "Blaze", "Tank", "Railer", "Dr. Gib", "Slayer"};
-const char *const LatinPlayerNames[] = {"J\xFCrgen", "Bj\xF6rn", "\xC5sa", "\xC9mile",
-    "Se\xF1or", "\xD8yvind", "Fran\xE7ois", "Mu\xDF"};
+    "Cortez", "Voss", "Strauss", "Fragger", "Camper", "n00b", "Sniper", "Ghost", "Viper", "Blaze",
+    "Tank", "Railer", "Dr. Gib", "Slayer"};
+const char *const LatinPlayerNames[] = {"J\xFCrgen", "Bj\xF6rn", "\xC5sa", "\xC9mile", "Se\xF1or",
+    "\xD8yvind", "Fran\xE7ois", "Mu\xDF"};
 const char *const BotNames[] = {"Sarge", "Grunt", "Tactical", "Berserker", "Gladiator"};
-const char *const Clans[] = {"[RG]", "^4[EU]^7", "=PK=", "|SH|", "^1<3^7", "[SKY]", "-=Q4=-",
-    "^2NS^7"};
-const char *const DeathmatchMaps[] = {"mp/q4dm1", "mp/q4dm2", "mp/q4dm3", "mp/q4dm4",
-    "mp/q4dm5", "mp/q4dm6", "mp/q4dm7"};
+const char *const Clans[]
+    = {"[RG]", "^4[EU]^7", "=PK=", "|SH|", "^1<3^7", "[SKY]", "-=Q4=-", "^2NS^7"};
+const char *const DeathmatchMaps[]
+    = {"mp/q4dm1", "mp/q4dm2", "mp/q4dm3", "mp/q4dm4", "mp/q4dm5", "mp/q4dm6", "mp/q4dm7"};
 const char *const CtfMaps[] = {"mp/q4ctf1", "mp/q4ctf2", "mp/q4ctf3", "mp/q4ctf4", "mp/q4ctf5"};
 const int MaxPlayerChoices[] = {8, 10, 12, 16, 16, 20, 24, 32};
 // Real rates; all of them fit 16 bits, so every record's rate ends with 00 00, the pair the
@@ -44,8 +49,7 @@ QByteArray serverName(FarmRandom &random, int index)
     return QByteArray(random.pick(Words)) + ' ' + second + ' ' + number;
 }
 
-template <int N>
-QList<QByteArray> rotation(const char *const (&maps)[N])
+template<int N> QList<QByteArray> rotation(const char *const (&maps)[N])
 {
     return QList<QByteArray>(std::begin(maps), std::end(maps));
 }
@@ -63,7 +67,11 @@ ServerProfile makeServerProfile(uint64_t seed, int index, std::optional<int> pla
 
     const int kind = random.below(100);
     const bool tourney = kind >= 55 && kind < 70;
-    server.gameType = kind < 35 ? "DM" : kind < 55 ? "Team DM" : tourney ? "Tourney" : kind < 90 ? "CTF" : "Arena CTF";
+    server.gameType = kind < 35 ? "DM"
+        : kind < 55             ? "Team DM"
+        : tourney               ? "Tourney"
+        : kind < 90             ? "CTF"
+                                : "Arena CTF";
     server.maps = kind < 70 ? rotation(DeathmatchMaps) : rotation(CtfMaps);
     server.mapIndex = random.below(static_cast<int>(server.maps.size()));
 
@@ -73,7 +81,9 @@ ServerProfile makeServerProfile(uint64_t seed, int index, std::optional<int> pla
         server.maxPlayers = std::max(server.maxPlayers, server.players);
     } else {
         const int occupancy = random.below(100);
-        server.players = occupancy < 5 ? 0 : occupancy < 10 ? server.maxPlayers : random.below(server.maxPlayers + 1);
+        server.players = occupancy < 5 ? 0
+            : occupancy < 10           ? server.maxPlayers
+                                       : random.below(server.maxPlayers + 1);
     }
 
     server.password = random.chance(6);
@@ -91,8 +101,8 @@ ServerProfile makeServerProfile(uint64_t seed, int index, std::optional<int> pla
 
 FarmPlayer makePlayer(const ServerProfile &server, int slot)
 {
-    FarmRandom random(
-        FarmRandom::mix(server.seed, static_cast<uint64_t>(server.index) + 1, static_cast<uint64_t>(slot) + 1));
+    FarmRandom random(FarmRandom::mix(
+        server.seed, static_cast<uint64_t>(server.index) + 1, static_cast<uint64_t>(slot) + 1));
     FarmPlayer player;
     player.clientNum = static_cast<uint8_t>(slot);
     player.rate = random.pick(Rates);
@@ -105,7 +115,8 @@ FarmPlayer makePlayer(const ServerProfile &server, int slot)
     if (random.chance(5))
         player.name = random.pick(LatinPlayerNames);
     else if (random.chance(30))
-        player.name = colourCode(random) + random.pick(PlayerNames) + colourCode(random) + random.pick(Words);
+        player.name = colourCode(random) + random.pick(PlayerNames) + colourCode(random)
+            + random.pick(Words);
     else
         player.name = random.pick(PlayerNames);
     player.name += QByteArray::number(slot);

@@ -100,7 +100,8 @@ QList<QByteArray> masterReplyDatagrams(const QList<ListedServer> &servers)
             appendLittleEndian(datagram, server.port, 2);
         }
         datagrams.append(datagram);
-    } while (datagrams.constLast().size() > MasterReplyHeader.size() + 6 * (RecordsPerMasterDatagram - 1));
+    } while (datagrams.constLast().size()
+        > MasterReplyHeader.size() + 6 * (RecordsPerMasterDatagram - 1));
     return datagrams;
 }
 
@@ -121,15 +122,16 @@ QByteArray malformedResponse(const ServerProfile &server, Malformation kind)
     switch (kind) {
     case Malformation::Truncated: {
         const QByteArray whole = infoResponse(server);
-        return whole.left(InfoResponseHeader.size() + (whole.size() - InfoResponseHeader.size()) / 2);
+        return whole.left(
+            InfoResponseHeader.size() + (whole.size() - InfoResponseHeader.size()) / 2);
     }
     case Malformation::NoThreeZeros:
         return headerAndProtocol(server) + variables(server, server.mapIndex);
-    case Malformation::OtherChallenge:
-        return infoResponse(server);
+    case Malformation::OtherChallenge: return infoResponse(server);
     case Malformation::HugeGarbage: {
         QByteArray out = headerAndProtocol(server);
-        FarmRandom random(FarmRandom::mix(server.seed, static_cast<uint64_t>(server.index) + 1, 0xBAD));
+        FarmRandom random(
+            FarmRandom::mix(server.seed, static_cast<uint64_t>(server.index) + 1, 0xBAD));
         while (out.size() < MaxDatagramSize)
             out.append(static_cast<char>(random.next() & 0xFF));
         return out;
@@ -146,8 +148,7 @@ QByteArray malformedResponse(const ServerProfile &server, Malformation kind)
         out.append(QByteArrayView("Unended player name ^1without its 00 byte"));
         return out;
     }
-    case Malformation::Count:
-        break;
+    case Malformation::Count: break;
     }
     return {};
 }

@@ -37,7 +37,14 @@ QList<QByteArray> masterReplyDatagrams(const QList<ListedServer> &servers);
 // bytes at ChallengeOffset for the caller to fill in.
 QByteArray infoResponse(const ServerProfile &server, int answersBefore = 0);
 
-enum class Malformation { Truncated, NoThreeZeros, OtherChallenge, HugeGarbage, UnendedPlayerName, Count };
+enum class Malformation {
+    Truncated,
+    NoThreeZeros,
+    OtherChallenge,
+    HugeGarbage,
+    UnendedPlayerName,
+    Count
+};
 
 // A damaged reply; OtherChallenge is a good reply, the caller echoes a wrong challenge.
 QByteArray malformedResponse(const ServerProfile &server, Malformation kind);

@@ -45,9 +45,8 @@ public:
     QString playerName;
 };
 
-// One engine over four plain list models, with English texts, scripted prompts and short
-// time-outs; the settings point it at a master on its own loopback address and a free
-// range of local ports.
+// One engine over four plain list models, with English texts and scripted prompts; the
+// settings point it at a master on its own loopback address and a free range of local ports.
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -56,7 +55,9 @@ protected:
         ASSERT_NE(startPort, 0);
         MasterQuery::saveSetting(SettingKeys::StartPort, QString::number(startPort));
         MasterQuery::saveSetting(SettingKeys::Speed, QStringLiteral("5"));
-        engine.setConfig({400, 300});
+        // The program's own time-outs: a loaded machine (sanitizers, parallel tests) must not
+        // turn a slow answer into silence. Tests of silence shorten them.
+        engine.setConfig({2000, 1500});
         engine.setPanes(&panes);
     }
 

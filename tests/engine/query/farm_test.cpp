@@ -1,4 +1,5 @@
 #include "engine/inforesponseparser.h"
+#include "engine/statusprotocol.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -26,9 +27,9 @@ namespace {
 const QString FarmAddress = QStringLiteral("127.0.0.250");
 const QByteArray MasterRequest("\xFF\xFFgetServers\0\0\0\0\0\0\0\0\0", 21);
 const QByteArray MasterHeader("\xFF\xFFservers\0", 10);
-// The program's own challenge, so its parser takes the header off.
-const QByteArray Challenge("\xA9\xC4\x71\x2D", 4);
-const QByteArray StatusRequest = QByteArray("\xFF\xFFgetInfo\0", 10) + Challenge;
+// The program's own request and challenge, so its parser takes the header off.
+const QByteArray StatusRequest = statusRequest();
+const QByteArray Challenge = StatusRequest.right(4);
 const QByteArray ReplyStart("\xFF\xFFinfoResponse\0", 15);
 
 class Farm {
@@ -40,8 +41,8 @@ public:
         m_process.start(QStringLiteral(SENTREL_FARM_PROGRAM), arguments);
         QElapsedTimer waited;
         waited.start();
-        while (!m_process.canReadLine() && waited.elapsed() < 10000 &&
-            m_process.state() != QProcess::NotRunning)
+        while (!m_process.canReadLine() && waited.elapsed() < 10000
+            && m_process.state() != QProcess::NotRunning)
             m_process.waitForReadyRead(100);
         m_ready = m_process.readLine() == "ready\n";
         if (!m_ready)
@@ -92,7 +93,8 @@ private:
 
 int recordPort(const QByteArray &records, qsizetype index)
 {
-    return static_cast<uint8_t>(records[index * 6 + 4]) + 256 * static_cast<uint8_t>(records[index * 6 + 5]);
+    return static_cast<uint8_t>(records[index * 6 + 4])
+        + 256 * static_cast<uint8_t>(records[index * 6 + 5]);
 }
 
 struct MasterCase {
@@ -112,8 +114,8 @@ TEST(Farm, MasterListsEveryServerAndRefusedEntryInFullDatagrams)
     };
     for (const MasterCase &c : cases) {
         SCOPED_TRACE(testing::Message() << c.servers << " servers, " << c.refused << " refused");
-        Farm farm({"--master-port", "27650", "--first-port", "28000", "--servers", QString::number(c.servers),
-            "--refused", QString::number(c.refused)});
+        Farm farm({"--master-port", "27650", "--first-port", "28000", "--servers",
+            QString::number(c.servers), "--refused", QString::number(c.refused)});
         ASSERT_TRUE(farm.ready()) << qPrintable(farm.errors());
         Client client;
         client.send(MasterRequest, 27650);
@@ -138,13 +140,14 @@ TEST(Farm, MasterListsEveryServerAndRefusedEntryInFullDatagrams)
 TEST(Farm, MasterIgnoresOtherRequestsAndCanBeSilent)
 {
     {
-        Farm farm({"--master-port", "27651", "--first-port", "28300", "--servers", "5"});
+        Farm farm({"--master-port", "27651", "--first-port", "29000", "--servers", "5"});
         ASSERT_TRUE(farm.ready()) << qPrintable(farm.errors());
         Client client;
         EXPECT_FALSE(client.ask(MasterRequest.left(20), 27651, 300));
         EXPECT_FALSE(client.ask(MasterRequest + '\0', 27651, 300));
     }
-    Farm farm({"--master-port", "27651", "--first-port", "28300", "--servers", "5", "--master-silent"});
+    Farm farm(
+        {"--master-port", "27651", "--first-port", "29000", "--servers", "5", "--master-silent"});
     ASSERT_TRUE(farm.ready()) << qPrintable(farm.errors());
     EXPECT_FALSE(Client().ask(MasterRequest, 27651, 300));
 }
@@ -154,17 +157,19 @@ TEST(Farm, MasterIgnoresOtherRequestsAndCanBeSilent)
 TEST(Farm, ServerRepliesEchoTheChallengeAndParseToTheirPlayers)
 {
     constexpr int servers = 40;
-    Farm farm({"--master-port", "27652", "--first-port", "28600", "--servers", QString::number(servers), "--players", "5"});
+    Farm farm({"--master-port", "27652", "--first-port", "29100", "--servers",
+        QString::number(servers), "--players", "5"});
     ASSERT_TRUE(farm.ready()) << qPrintable(farm.errors());
     Client client;
     QByteArray versionsSeen;
     for (int i = 0; i < servers; ++i) {
         SCOPED_TRACE(i);
-        const auto reply = client.ask(StatusRequest, 28600 + i);
+        const auto reply = client.ask(StatusRequest, 29100 + i);
         ASSERT_TRUE(reply);
         ASSERT_TRUE(reply->startsWith(ReplyStart + Challenge));
         const QByteArray version = reply->mid(19, 3);
-        ASSERT_TRUE(version == QByteArray("\x3E\x00\x02", 3) || version == QByteArray("\x55\x00\x02", 3));
+        ASSERT_TRUE(
+            version == QByteArray("\x3E\x00\x02", 3) || version == QByteArray("\x55\x00\x02", 3));
         if (!versionsSeen.contains(version[0]))
             versionsSeen += version[0];
 
@@ -181,18 +186,19 @@ TEST(Farm, ServerRepliesEchoTheChallengeAndParseToTheirPlayers)
 
 TEST(Farm, SilentServersSayNothingAndRefusedEntriesAreRefused)
 {
-    Farm farm({"--master-port", "27653", "--first-port", "28900", "--servers", "4", "--silent", "2", "--refused", "1"});
+    Farm farm({"--master-port", "27653", "--first-port", "29200", "--servers", "4", "--silent", "2",
+        "--refused", "1"});
     ASSERT_TRUE(farm.ready()) << qPrintable(farm.errors());
     Client client;
-    EXPECT_TRUE(client.ask(StatusRequest, 28901));
-    EXPECT_FALSE(client.ask(StatusRequest, 28902, 300));
-    EXPECT_FALSE(client.ask(StatusRequest, 28903, 300));
+    EXPECT_TRUE(client.ask(StatusRequest, 29201));
+    EXPECT_FALSE(client.ask(StatusRequest, 29202, 300));
+    EXPECT_FALSE(client.ask(StatusRequest, 29203, 300));
 
     // QUdpSocket does not report an ICMP port-unreachable, so a bare connected socket asks.
     const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
     sockaddr_in refused{};
     refused.sin_family = AF_INET;
-    refused.sin_port = htons(28904);
+    refused.sin_port = htons(29204);
     refused.sin_addr.s_addr = htonl(QHostAddress(FarmAddress).toIPv4Address());
     ASSERT_EQ(::connect(fd, reinterpret_cast<const sockaddr *>(&refused), sizeof refused), 0);
     ASSERT_EQ(::send(fd, StatusRequest.constData(), StatusRequest.size(), 0), StatusRequest.size());
@@ -206,29 +212,31 @@ TEST(Farm, SilentServersSayNothingAndRefusedEntriesAreRefused)
 
 TEST(Farm, VaryingServerAddsAPlayerAndMovesToTheNextMapOnEachAnswer)
 {
-    Farm farm({"--master-port", "27654", "--first-port", "29200", "--servers", "1", "--vary"});
+    Farm farm({"--master-port", "27654", "--first-port", "29300", "--servers", "1", "--vary"});
     ASSERT_TRUE(farm.ready()) << qPrintable(farm.errors());
     Client client;
     QList<ParsedReply> replies;
     for (int i = 0; i < 3; ++i) {
-        const auto reply = client.ask(StatusRequest, 29200);
+        const auto reply = client.ask(StatusRequest, 29300);
         ASSERT_TRUE(reply);
         replies.append(parseInfoResponse(*reply, 20));
     }
     for (int i = 1; i < 3; ++i) {
-        EXPECT_EQ(replies[i].RecordCount, (replies[i - 1].RecordCount + 1) % (replies[i].MaxPlayers + 1));
+        EXPECT_EQ(
+            replies[i].RecordCount, (replies[i - 1].RecordCount + 1) % (replies[i].MaxPlayers + 1));
         EXPECT_NE(replies[i].Map, replies[i - 1].Map);
     }
 }
 
 TEST(Farm, MalformedServersDamageTheirRepliesInEachWay)
 {
-    Farm farm({"--master-port", "27655", "--first-port", "29500", "--servers", "5", "--malformed", "5"});
+    Farm farm(
+        {"--master-port", "27655", "--first-port", "29400", "--servers", "5", "--malformed", "5"});
     ASSERT_TRUE(farm.ready()) << qPrintable(farm.errors());
     Client client;
     QList<QByteArray> replies;
     for (int i = 0; i < 5; ++i) {
-        const auto reply = client.ask(StatusRequest, 29500 + i);
+        const auto reply = client.ask(StatusRequest, 29400 + i);
         ASSERT_TRUE(reply) << i;
         ASSERT_TRUE(reply->startsWith(ReplyStart)) << i;
         replies.append(*reply);

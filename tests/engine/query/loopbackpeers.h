@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QList>
 #include <QString>
@@ -149,9 +150,13 @@ inline std::unique_ptr<Peer> master(const QString &address, QList<QByteArray> re
         });
 }
 
-// The first of count consecutive local UDP ports that are all free just now.
-inline int freePortRange(int count, int from = 20000)
+// The first of count consecutive local UDP ports that are all free just now. The search for
+// the engine's own ports starts at a place of the process's own, so tests running at the
+// same time rarely probe the same range.
+inline int freePortRange(int count, int from = 0)
 {
+    if (from == 0)
+        from = 20000 + static_cast<int>(QCoreApplication::applicationPid() % 150) * 40;
     for (int start = from; start + count < 65000; start += count) {
         bool free = true;
         for (int p = start; p < start + count && free; ++p) {

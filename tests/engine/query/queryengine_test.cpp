@@ -33,7 +33,7 @@ TEST_F(EngineTest, SocketPortsFollowSpeedAndStartPort)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.speed);
         MasterQuery::saveSetting(SettingKeys::Speed, QString::fromLatin1(c.speed));
-        useMaster(QStringLiteral("127.0.0.2"));
+        useMaster(QStringLiteral("127.0.1.2"));
         engine.cmdGet_Click();
         engine.cmdCancel_Click();
         ASSERT_EQ(engine.MaxSocketIndex(), c.maxSocketIndex);
@@ -46,7 +46,7 @@ TEST_F(EngineTest, SocketPortsFollowSpeedAndStartPort)
 TEST_F(EngineTest, FractionalStartPortIsRoundedOnce)
 {
     MasterQuery::saveSetting(SettingKeys::StartPort, QString::number(startPort) + ".5");
-    useMaster(QStringLiteral("127.0.0.2"));
+    useMaster(QStringLiteral("127.0.1.2"));
     engine.cmdGet_Click();
     engine.cmdCancel_Click();
     // Half to even: an even start port stays, an odd one goes up; never two equal ports.
@@ -57,7 +57,7 @@ TEST_F(EngineTest, FractionalStartPortIsRoundedOnce)
 
 TEST_F(EngineTest, MasterListOfSeveralDatagramsIsQueriedInOrder)
 {
-    const QString address = QStringLiteral("127.0.0.3");
+    const QString address = QStringLiteral("127.0.1.3");
     useMaster(address);
     const int serverPort = Loopback::freePortRange(240, 30000);
     QList<QByteArray> records;
@@ -94,11 +94,12 @@ TEST_F(EngineTest, MasterListOfSeveralDatagramsIsQueriedInOrder)
 
 TEST_F(EngineTest, StoresKeepIndicesConsistentAndPingIsMeasured)
 {
-    const QString address = QStringLiteral("127.0.0.4");
+    const QString address = QStringLiteral("127.0.1.4");
     useMaster(address);
     const int serverPort = Loopback::freePortRange(4, 30300);
     auto master = Loopback::master(
         address, {masterRecord(address, serverPort), masterRecord(address, serverPort + 1)});
+    ASSERT_TRUE(master->bound());
     auto answering = gameServer(address, serverPort, [] {
         Loopback::Status status = simpleStatus("^2Green", 3, 8);
         status.players[1].ping = 0; // a bot
@@ -135,10 +136,11 @@ TEST_F(EngineTest, StoresKeepIndicesConsistentAndPingIsMeasured)
 
 TEST_F(EngineTest, MasterSilenceTimesOutAndRetryResends)
 {
-    const QString address = QStringLiteral("127.0.0.5");
+    const QString address = QStringLiteral("127.0.1.5");
     useMaster(address);
     auto master = std::make_unique<Loopback::Peer>(
         address, 27650, [](const QByteArray &) { return QList<QByteArray>(); });
+    engine.setConfig({400, 300});
     prompts.answers = {Prompts::Answer::Retry, Prompts::Answer::Cancel};
     QueryState atFirstBox;
     prompts.onMessage = [&] {
@@ -166,10 +168,11 @@ TEST_F(EngineTest, MasterSilenceTimesOutAndRetryResends)
 
 TEST_F(EngineTest, RefusedPortIsRetriedOnceThenDropped)
 {
-    const QString address = QStringLiteral("127.0.0.6");
+    const QString address = QStringLiteral("127.0.1.6");
     useMaster(address);
     const int refusedPort = Loopback::freePortRange(1, 30500);
     auto master = Loopback::master(address, {masterRecord(address, refusedPort)});
+    ASSERT_TRUE(master->bound());
     // A time-out far beyond the test's wait: only the refusal path can end the query.
     engine.setConfig({400, 60000});
     const QString entry = address + ":" + QString::number(refusedPort);
@@ -194,7 +197,7 @@ TEST_F(EngineTest, RefusedPortIsRetriedOnceThenDropped)
 
 TEST_F(EngineTest, CancelStopsTheQueryForGood)
 {
-    const QString address = QStringLiteral("127.0.0.7");
+    const QString address = QStringLiteral("127.0.1.7");
     useMaster(address);
     MasterQuery::saveSetting(SettingKeys::Speed, QStringLiteral("0"));
     const int serverPort = Loopback::freePortRange(50, 30600);
@@ -206,6 +209,7 @@ TEST_F(EngineTest, CancelStopsTheQueryForGood)
             address, serverPort + n, [](const QByteArray &) { return QList<QByteArray>(); }));
     }
     auto master = Loopback::master(address, records);
+    ASSERT_TRUE(master->bound());
 
     // The click arrives inside one of the query's waits, as a real one would.
     bool clicked = false;
@@ -234,8 +238,8 @@ TEST_F(EngineTest, CancelStopsTheQueryForGood)
 
 TEST_F(EngineTest, CancelAndNewQueryInsideAYieldShowOnlyTheNewQuery)
 {
-    const QString first = QStringLiteral("127.0.0.8");
-    const QString second = QStringLiteral("127.0.0.9");
+    const QString first = QStringLiteral("127.0.1.8");
+    const QString second = QStringLiteral("127.0.1.9");
     useMaster(first);
     MasterQuery::saveSetting(SettingKeys::Speed, QStringLiteral("0"));
     const int serverPort = Loopback::freePortRange(40, 30700);
@@ -247,8 +251,10 @@ TEST_F(EngineTest, CancelAndNewQueryInsideAYieldShowOnlyTheNewQuery)
             [] { return simpleStatus("Old", 12, 16); }, 20));
     }
     auto oldMaster = Loopback::master(first, oldRecords);
+    ASSERT_TRUE(oldMaster->bound());
     auto newMaster = Loopback::master(second,
         {masterRecord(second, serverPort + 35), masterRecord(second, serverPort + 36)});
+    ASSERT_TRUE(newMaster->bound());
     for (int n : {35, 36})
         servers.push_back(gameServer(second, serverPort + n, [] { return simpleStatus("New", 1, 8); }));
 
@@ -278,18 +284,18 @@ TEST_F(EngineTest, CancelAndNewQueryInsideAYieldShowOnlyTheNewQuery)
 
 TEST_F(EngineTest, FavouritesQueryReadsEachLine)
 {
-    const QString address = QStringLiteral("127.0.0.10");
+    const QString address = QStringLiteral("127.0.1.10");
     const int serverPort = Loopback::freePortRange(2, 30800);
     auto server = gameServer(address, serverPort, [] { return simpleStatus("Fav", 2, 8); });
     writeFavourites(address.toLatin1() + ":" + QByteArray::number(serverPort) + "\x01\x01Srv1\r\n"
-        + "10.0.0.6\x01\x01Srv2\r\n");
+        + "127.0.1.15\x01\x01Srv2\r\n");
 
     engine.cmdFav_Click();
     ASSERT_TRUE(waitForStatus("Done"));
     ASSERT_EQ(engine.ServerCount(), 2);
     EXPECT_EQ(engine.ServerTable()[0].Address, address);
     EXPECT_EQ(engine.ServerTable()[0].Port, serverPort);
-    EXPECT_EQ(engine.ServerTable()[1].Address, "10.0.0.6");
+    EXPECT_EQ(engine.ServerTable()[1].Address, "127.0.1.15");
     EXPECT_EQ(engine.ServerTable()[1].Port, 27960);
     EXPECT_EQ(column(lstServerList, 0), QStringList({"Fav"}));
 }
@@ -309,7 +315,7 @@ TEST_F(EngineTest, NoBindablePortEndsAsTimedOut)
     QUdpSocket taken0, taken1;
     ASSERT_TRUE(taken0.bind(QHostAddress::AnyIPv4, static_cast<quint16>(startPort)));
     ASSERT_TRUE(taken1.bind(QHostAddress::AnyIPv4, static_cast<quint16>(startPort + 1)));
-    writeFavourites("127.0.0.11:28000\x01\x01X\r\n");
+    writeFavourites("127.0.1.11:28000\x01\x01X\r\n");
 
     engine.cmdFav_Click();
     EXPECT_EQ(engine.state().lblStatus, "Timed Out");
@@ -320,9 +326,10 @@ TEST_F(EngineTest, NoBindablePortEndsAsTimedOut)
 
 TEST_F(EngineTest, EmptyMasterListIsDoneAtOnce)
 {
-    const QString address = QStringLiteral("127.0.0.12");
+    const QString address = QStringLiteral("127.0.1.12");
     useMaster(address);
     auto master = Loopback::master(address, {});
+    ASSERT_TRUE(master->bound());
     QStringList statuses;
     QObject::connect(&engine, &QueryEngine::stateChanged,
         [&] { if (statuses.isEmpty() || statuses.last() != engine.state().lblStatus) statuses.append(engine.state().lblStatus); });
@@ -334,7 +341,7 @@ TEST_F(EngineTest, EmptyMasterListIsDoneAtOnce)
 
 TEST_F(EngineTest, SingleRefreshRewritesTheServerInPlaceWhileTheListIsResorted)
 {
-    const QString address = QStringLiteral("127.0.0.13");
+    const QString address = QStringLiteral("127.0.1.13");
     useMaster(address);
     const int serverPort = Loopback::freePortRange(2, 30900);
     int alphaPlayers = 2;
@@ -343,6 +350,7 @@ TEST_F(EngineTest, SingleRefreshRewritesTheServerInPlaceWhileTheListIsResorted)
     auto beta = gameServer(address, serverPort + 1, [] { return simpleStatus("Beta", 1, 8); });
     auto master = Loopback::master(
         address, {masterRecord(address, serverPort), masterRecord(address, serverPort + 1)});
+    ASSERT_TRUE(master->bound());
     engine.cmdGet_Click();
     ASSERT_TRUE(waitForStatus("Done"));
     lstServerList.sortBy(0, 0, {});
@@ -387,7 +395,7 @@ TEST_F(EngineTest, SingleRefreshRewritesTheServerInPlaceWhileTheListIsResorted)
 
 TEST_F(EngineTest, ReplyOfARefreshWithoutItsRowIsAddedAsANewServer)
 {
-    const QString address = QStringLiteral("127.0.0.14");
+    const QString address = QStringLiteral("127.0.1.14");
     const int serverPort = Loopback::freePortRange(1, 31000);
     auto server = gameServer(address, serverPort, [] { return simpleStatus("Lone", 1, 4); });
     engine.GetServerStats(address, serverPort);

@@ -1,0 +1,81 @@
+#include "mainwindow.h"
+
+#include "controls/colourvalue.h"
+#include "controls/progressbar.h"
+#include "engine/query/queryengine.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+bool sameButton(const ButtonState &a, const ButtonState &b)
+{
+    return a.Visible == b.Visible && a.Enabled == b.Enabled;
+}
+
+void mirrorButton(QPushButton &button, const ButtonState &state)
+{
+    button.setVisible(state.Visible);
+    button.setEnabled(state.Enabled);
+}
+
+void mirrorStatusColour(QLabel &label, uint32_t colour)
+{
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, toQColor(colour, palette));
+    label.setPalette(palette);
+}
+
+}
+
+void MainWindow::connectQueryButtons()
+{
+    connect(cmdGet, &QPushButton::clicked, m_engine.get(), &QueryEngine::cmdGet_Click);
+    connect(cmdFav, &QPushButton::clicked, m_engine.get(), &QueryEngine::cmdFav_Click);
+    connect(cmdCancel, &QPushButton::clicked, m_engine.get(), &QueryEngine::cmdCancel_Click);
+    connect(m_engine.get(), &QueryEngine::stateChanged, this, &MainWindow::mirrorQueryState);
+}
+
+// Only what the engine changed since the last mirror is written: the language switch
+// re-forms the counters and empties the status line itself, and an unchanged engine
+// value must not bring the old text back.
+void MainWindow::mirrorQueryState()
+{
+    const QueryState &state = m_engine->state();
+    const bool first = !m_stateMirrored;
+    m_stateMirrored = true;
+    const auto changed = [&](auto member) { return first || state.*member != m_shownState.*member; };
+    const auto buttonChanged = [&](ButtonState QueryState::*member) {
+        return first || !sameButton(state.*member, m_shownState.*member);
+    };
+    if (buttonChanged(&QueryState::cmdGet))
+        mirrorButton(*cmdGet, state.cmdGet);
+    if (buttonChanged(&QueryState::cmdFav))
+        mirrorButton(*cmdFav, state.cmdFav);
+    if (buttonChanged(&QueryState::cmdCancel))
+        mirrorButton(*cmdCancel, state.cmdCancel);
+    if (changed(&QueryState::cmdOptionsEnabled))
+        cmdOptions->setEnabled(state.cmdOptionsEnabled);
+    if (changed(&QueryState::cmdOrganiseEnabled))
+        cmdOrganise->setEnabled(state.cmdOrganiseEnabled);
+    if (changed(&QueryState::lblAboutEnabled))
+        lblAbout->setEnabled(state.lblAboutEnabled);
+    if (changed(&QueryState::lblStatus))
+        lblStatus->setText(state.lblStatus);
+    if (changed(&QueryState::lblStatusColour))
+        mirrorStatusColour(*lblStatus, state.lblStatusColour);
+    if (changed(&QueryState::lblStatusVisible))
+        lblStatus->setVisible(state.lblStatusVisible);
+    if (changed(&QueryState::lblServers))
+        lblServers->setText(state.lblServers);
+    if (changed(&QueryState::lblPlayers))
+        lblPlayers->setText(state.lblPlayers);
+    if (changed(&QueryState::prbMinimum) || changed(&QueryState::prbMaximum)
+        || changed(&QueryState::prbValue)) {
+        prbProgress->setMinimum(state.prbMinimum);
+        prbProgress->setMaximum(state.prbMaximum);
+        prbProgress->setValue(state.prbValue);
+    }
+    m_shownState = state;
+}

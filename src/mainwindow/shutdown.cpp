@@ -1,0 +1,63 @@
+#include "mainwindow.h"
+
+#include "controls/historybox.h"
+#include "controls/listscroll.h"
+#include "controls/windowsize.h"
+#include "engine/entryhistory.h"
+#include "engine/protectedtext.h"
+#include "engine/query/queryengine.h"
+#include "engine/settingkeys.h"
+#include "engine/settingsstore.h"
+#include "listviews/listcontract.h"
+#include "platform/processexit.h"
+
+#include <QCloseEvent>
+#include <QTabWidget>
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    Unload();
+    event->accept();
+}
+
+// Can start inside a yield of the engine (a click on Exit or the close box while a query
+// waits): it cancels the query, saves everything and ends the process from here, never
+// returning into the frames that yielded.
+void MainWindow::Unload()
+{
+    if (m_unloading)
+        return;
+    m_unloading = true;
+    m_engine->cmdCancel_Click();
+    UnhookMinSize();
+    UnhookListScroll();
+    if (m_hooks.unloadOtherWindows)
+        m_hooks.unloadOtherWindows();
+    // A window never shown (the update step ended the start-up) keeps the stored state.
+    if (m_wasShown)
+        MasterQuery::saveSetting(SettingKeys::Maximized, bool(windowState() & Qt::WindowMaximized));
+    saveJoinFields();
+    MasterQuery::saveSetting(SettingKeys::Tab, QString::number(tabSelect->currentIndex()));
+    saveHistories();
+    saveListColumnWidths(mainLists());
+    SaveColumnOrders();
+    MasterQuery::SyncSettings();
+    m_services.processExit.exitProcess();
+}
+
+void MainWindow::saveJoinFields()
+{
+    MasterQuery::saveSetting(SettingKeys::PlayerName, cmbPlayerName->currentText());
+    MasterQuery::saveSetting(
+        SettingKeys::Password, ProtectedText().protect(cmbPassword->currentText()));
+}
+
+void MainWindow::saveHistories()
+{
+    MasterQuery::saveSetting(
+        SettingKeys::FindBox, EntryHistory::serialise(cmbFind->historyItems()));
+    MasterQuery::saveSetting(
+        SettingKeys::PlayerNameBox, EntryHistory::serialise(cmbPlayerName->historyItems()));
+    MasterQuery::saveSetting(SettingKeys::PasswordBox,
+        ProtectedText().protect(EntryHistory::serialise(cmbPassword->historyItems())));
+}

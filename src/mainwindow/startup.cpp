@@ -1,0 +1,97 @@
+#include "mainwindow.h"
+
+#include "controls/historybox.h"
+#include "controls/listscroll.h"
+#include "controls/windowicons.h"
+#include "controls/windowsize.h"
+#include "designlayout.h"
+#include "engine/datafolder.h"
+#include "engine/entryhistory.h"
+#include "engine/numbers.h"
+#include "engine/protectedtext.h"
+#include "engine/settingkeys.h"
+#include "engine/settingsstore.h"
+#include "listviews/listcontract.h"
+#include "listviews/listsort.h"
+#include "listviews/listview.h"
+#include "localisation/languageindex.h"
+#include "platform/installer.h"
+#include "platform/processstart.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QTabWidget>
+
+namespace {
+
+constexpr int32_t CounterDrop = 50; // twips
+
+}
+
+void MainWindow::Form_Load()
+{
+    HookMinSize(this);
+    HookListScroll(lstPlayerList, lstServerList);
+    SetWindowIcons(this, QStringLiteral("ICB"), true);
+    SetWindowIcons(this, QStringLiteral("ICC"), false);
+    for (ListView *list : {lstPlayerList, lstServerList, lvwPlayers, lvwServerInfo})
+        list->setTag(NoButtonTag);
+    restoreJoinFields();
+    const bool playersTab
+        = LeadingNumber(MasterQuery::setting(SettingKeys::Tab, QStringLiteral("1"))) == 0;
+    tabSelect->setCurrentIndex(playersTab ? 0 : 1);
+    lblPlayers->setGeometry(designRect(lblPlayers->objectName())->movedDown(CounterDrop).pixels());
+    lblServers->setGeometry(designRect(lblServers->objectName())->movedDown(CounterDrop).pixels());
+    buildColumns();
+    restoreListColumnLayouts(mainLists());
+    UpdateLanguage(LanguageIndex());
+    restoreSort(*lstServerList, ListId::ServerList);
+    restoreSort(*lstPlayerList, ListId::PlayerList);
+    restoreHistories();
+    if (m_hooks.loadThemesFromFile)
+        m_hooks.loadThemesFromFile();
+    if (m_hooks.proxySwitch) {
+        const bool proxyOn
+            = LeadingNumber(MasterQuery::setting(SettingKeys::Proxy, QStringLiteral("0"))) != 0;
+        m_hooks.proxySwitch(proxyOn, MasterQuery::setting(SettingKeys::ProxyAddress, QString()));
+    }
+    if (MasterQuery::setting(SettingKeys::AutoUpdate, QStringLiteral("1")) == QLatin1String("1"))
+        runUpdateStep();
+}
+
+void MainWindow::restoreJoinFields()
+{
+    cmbPlayerName->setEditText(MasterQuery::setting(SettingKeys::PlayerName, QString()));
+    cmbPassword->setEditText(
+        ProtectedText().unprotect(MasterQuery::setting(SettingKeys::Password, QString())));
+}
+
+void MainWindow::restoreHistories()
+{
+    cmbFind->setHistoryItems(
+        EntryHistory::parse(MasterQuery::setting(SettingKeys::FindBox, QString())));
+    cmbPlayerName->setHistoryItems(
+        EntryHistory::parse(MasterQuery::setting(SettingKeys::PlayerNameBox, QString())));
+    cmbPassword->setHistoryItems(EntryHistory::parse(
+        ProtectedText().unprotect(MasterQuery::setting(SettingKeys::PasswordBox, QString()))));
+}
+
+void MainWindow::runUpdateStep()
+{
+    if (m_hooks.checkForUpdate && m_hooks.checkForUpdate() && m_hooks.showUpdateOffer)
+        m_hooks.showUpdateOffer(*this);
+    if (DownloadedUpdate)
+        startDownloadedInstaller();
+}
+
+// Only an installer that verified is started, and only a started one ends the program;
+// otherwise start-up goes on as if nothing had been downloaded.
+void MainWindow::startDownloadedInstaller()
+{
+    const QString installer = dataFilePath(InstallerFileName);
+    if (!m_services.installerVerifier.verified(installer))
+        return;
+    if (!m_services.processStart.start(installer, {}, QDir::currentPath()))
+        return;
+    Unload();
+}

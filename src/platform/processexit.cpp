@@ -1,0 +1,10 @@
+#include "processexit.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+void ImmediateProcessExit::exitProcess()
+{
+    std::fflush(nullptr);
+    std::_Exit(0);
+}

@@ -1,0 +1,118 @@
+#include "controls/listscroll.h"
+#include "controls/windowicons.h"
+#include "controls/windowsize.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(WindowMinimumSize, ShrinkingStopsAtTheMinimumUntilUnhooked)
+{
+    QWidget window;
+    window.setMinimumSize(100, 100);
+    window.resize(800, 700);
+    window.show();
+    const QSize frame = window.frameGeometry().size() - window.size();
+
+    HookMinSize(&window);
+    window.resize(300, 200);
+    EXPECT_EQ(window.frameGeometry().width(), MinimumWindowWidth);
+    EXPECT_EQ(window.frameGeometry().height(), MinimumWindowHeight);
+    window.resize(900, 600);
+    EXPECT_EQ(window.size(), QSize(900, 600));
+
+    UnhookMinSize();
+    EXPECT_EQ(window.minimumSize(), QSize(100, 100));
+    window.resize(300, 200);
+    EXPECT_EQ(window.size(), QSize(300, 200));
+    EXPECT_EQ(frame, window.frameGeometry().size() - window.size());
+}
+
+// A list wide enough to scroll sideways, shown so that its scroll bar has a range.
+struct WideList {
+    WideList()
+    {
+        list.setColumnCount(20);
+        list.setRowCount(3);
+        list.resize(200, 150);
+        list.show();
+    }
+    QScrollBar *bar() { return list.horizontalScrollBar(); }
+    // Clicks the bar's right arrow as the user would.
+    void clickRightArrow()
+    {
+        QStyleOptionSlider option;
+        option.initFrom(bar());
+        option.orientation = Qt::Horizontal;
+        option.minimum = bar()->minimum();
+        option.maximum = bar()->maximum();
+        option.sliderPosition = bar()->sliderPosition();
+        option.sliderValue = bar()->value();
+        option.singleStep = bar()->singleStep();
+        option.pageStep = bar()->pageStep();
+        option.subControls = QStyle::SC_All;
+        const QRect arrow = bar()->style()->subControlRect(
+            QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddLine, bar());
+        QTest::mouseClick(bar(), Qt::LeftButton, {}, arrow.center());
+    }
+    QTableWidget list;
+};
+
+TEST(ListScrollRecording, RecordsScrollBarStepsOfEachListOnly)
+{
+    WideList players;
+    WideList servers;
+    ASSERT_GT(players.bar()->maximum(), 0);
+    EXPECT_EQ(PlayerListScrollPos.position, 0);
+    EXPECT_EQ(PlayerListScrollPos.range, 0);
+    EXPECT_EQ(ServerListScrollPos.range, 0);
+
+    HookListScroll(&players.list, &servers.list);
+    players.clickRightArrow();
+    ASSERT_GT(players.bar()->value(), 0);
+    EXPECT_EQ(PlayerListScrollPos.position, players.bar()->value());
+    EXPECT_EQ(PlayerListScrollPos.range, players.bar()->maximum());
+    EXPECT_EQ(ServerListScrollPos.range, 0);
+
+    // Scrolling by the program is not recorded.
+    players.bar()->setValue(players.bar()->maximum());
+    EXPECT_LT(PlayerListScrollPos.position, players.bar()->maximum());
+
+    servers.bar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(ServerListScrollPos.position, servers.bar()->value());
+
+    UnhookListScroll();
+    const ListScrollPosition before = PlayerListScrollPos;
+    players.bar()->setValue(0);
+    players.clickRightArrow();
+    EXPECT_EQ(PlayerListScrollPos.position, before.position);
+}
+
+TEST(WindowIcons, TheWindowAndItsTopOwnerGetTheirGroups)
+{
+    for (const char *name : {"ICB", "ICC"}) {
+        const QIcon icon = programIcon(QString::fromLatin1(name));
+        EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}})) << name;
+    }
+    EXPECT_TRUE(programIcon(QStringLiteral("ICX")).isNull());
+
+    QWidget owner;
+    QDialog window(&owner);
+    const qint64 ownerIconBefore = owner.windowIcon().cacheKey();
+    SetWindowIcons(&window, QStringLiteral("ICB"), true);
+    SetWindowIcons(&window, QStringLiteral("ICC"), false);
+    const QImage icb = programIcon(QStringLiteral("ICB")).pixmap(32).toImage();
+    const QImage icc = programIcon(QStringLiteral("ICC")).pixmap(32).toImage();
+    ASSERT_NE(icb, icc);
+    EXPECT_NE(owner.windowIcon().cacheKey(), ownerIconBefore);
+    EXPECT_EQ(owner.windowIcon().pixmap(32).toImage(), icb);
+    EXPECT_EQ(window.windowIcon().pixmap(32).toImage(), icc);
+}
+
+} // namespace

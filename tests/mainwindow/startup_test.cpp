@@ -1,0 +1,136 @@
+#include "windowfixture.h"
+
+#include "controls/historybox.h"
+#include "engine/settingkeys.h"
+#include "listviews/listview.h"
+#include "listviews/model/listid.h"
+
+#include <QPushButton>
+#include <QTabWidget>
+
+TEST_F(WindowTest, EmptyStoreStartsWithTheDefaults)
+{
+    QSettings(QSettings::IniFormat, QSettings::UserScope, MasterQuery::AppName,
+        MasterQuery::AppName)
+        .remove(QStringLiteral("Settings/AutoUpdate"));
+    int updateChecks = 0;
+    MainWindowHooks hooks;
+    hooks.checkForUpdate = [&] {
+        ++updateChecks;
+        return false;
+    };
+    auto window = openWindow(hooks);
+
+    EXPECT_EQ(updateChecks, 1);
+    EXPECT_EQ(control<HistoryBox>(*window, "cmbPlayerName").currentText(), "");
+    EXPECT_EQ(control<HistoryBox>(*window, "cmbPassword").currentText(), "");
+    EXPECT_EQ(control<QTabWidget>(*window, "tabSelect").currentIndex(), 1);
+    EXPECT_EQ(control<QPushButton>(*window, "cmdGet").text(), "Query Masters");
+    EXPECT_EQ(window->texts().DoneText, "Done");
+    for (const char *box : {"cmbFind", "cmbPlayerName", "cmbPassword"})
+        EXPECT_TRUE(control<HistoryBox>(*window, box).historyItems().isEmpty()) << box;
+    const std::pair<const char *, ListId> lists[] = {{"lstServerList", ListId::ServerList},
+        {"lstPlayerList", ListId::PlayerList}, {"lvwPlayers", ListId::Players},
+        {"lvwServerInfo", ListId::ServerInfo}};
+    for (const auto &[name, list] : lists) {
+        const ListView &view = control<ListView>(*window, name);
+        ASSERT_EQ(view.model().columnCount(), columnCount(list)) << name;
+        QList<int> natural;
+        for (int c = 0; c < columnCount(list); ++c) {
+            EXPECT_EQ(view.columnWidth(c), designWidths(list)[size_t(c)]) << name << c;
+            natural.append(c);
+        }
+        EXPECT_EQ(view.columnOrder(), natural) << name;
+        EXPECT_EQ(view.tag(), "0") << name;
+    }
+    EXPECT_EQ(control<ListView>(*window, "lstServerList").model().columnTitle(7),
+        "Server IP Address");
+    EXPECT_EQ(control<ListView>(*window, "lstServerList").extendedStyle(),
+        ListView::HeaderDragDropStyle | ListView::FullRowSelectStyle);
+}
+
+TEST_F(WindowTest, StoredTabSelectsByItsLeadingNumber)
+{
+    const std::pair<const char *, int> cases[] = {{"0", 0}, {"1", 1}, {"2", 1}, {"abc", 0},
+        {" 0", 0}, {"-1", 1}};
+    for (const auto &[text, tab] : cases) {
+        MasterQuery::saveSetting(SettingKeys::Tab, QString::fromLatin1(text));
+        auto window = openWindow();
+        EXPECT_EQ(control<QTabWidget>(*window, "tabSelect").currentIndex(), tab) << text;
+        EXPECT_EQ(control<ListView>(*window, "lstPlayerList").isVisibleTo(window.get()), tab == 0)
+            << text;
+    }
+}
+
+TEST_F(WindowTest, UpdateStepRunsOnlyForExactlyOne)
+{
+    const std::pair<const char *, bool> cases[] = {{"1", true}, {" 1", false}, {"01", false},
+        {"0", false}, {"", false}};
+    for (const auto &[text, runs] : cases) {
+        MasterQuery::saveSetting(SettingKeys::AutoUpdate, QString::fromLatin1(text));
+        int checks = 0;
+        MainWindowHooks hooks;
+        hooks.checkForUpdate = [&] {
+            ++checks;
+            return false;
+        };
+        auto window = openWindow(hooks);
+        EXPECT_EQ(checks, runs ? 1 : 0) << '"' << text << '"';
+    }
+}
+
+TEST_F(WindowTest, StartUpRestoresNameHistoriesAndReadsAPlainLegacyPassword)
+{
+    MasterQuery::saveSetting(SettingKeys::PlayerName, QStringLiteral("Ranger"));
+    MasterQuery::saveSetting(SettingKeys::Password, QStringLiteral("plain old"));
+    MasterQuery::saveSetting(SettingKeys::FindBox, QStringLiteral("beta\1alpha\1"));
+    MasterQuery::saveSetting(SettingKeys::PlayerNameBox, QStringLiteral("Ranger\1Visor\1"));
+    MasterQuery::saveSetting(SettingKeys::PasswordBox, QStringLiteral("one\1two\1"));
+    auto window = openWindow();
+    EXPECT_EQ(control<HistoryBox>(*window, "cmbPlayerName").currentText(), "Ranger");
+    EXPECT_EQ(control<HistoryBox>(*window, "cmbPassword").currentText(), "plain old");
+    EXPECT_EQ(control<HistoryBox>(*window, "cmbFind").historyItems(),
+        QStringList({"beta", "alpha"}));
+    EXPECT_EQ(control<HistoryBox>(*window, "cmbPlayerName").historyItems(),
+        QStringList({"Ranger", "Visor"}));
+    EXPECT_EQ(control<HistoryBox>(*window, "cmbPassword").historyItems(),
+        QStringList({"one", "two"}));
+}
+
+// The downloaded installer is started only when it verified, and only a started one ends
+// the program before its window is shown.
+TEST_F(WindowTest, InstallerHandOff)
+{
+    struct Case {
+        bool downloaded;
+        bool verifies;
+        bool starts;
+        int expectedStarts;
+        bool ends;
+    };
+    const Case cases[] = {{false, true, true, 0, false}, {true, false, true, 0, false},
+        {true, true, false, 1, false}, {true, true, true, 1, true}};
+    for (const Case &c : cases) {
+        MasterQuery::saveSetting(SettingKeys::AutoUpdate, QStringLiteral("1"));
+        MasterQuery::saveSetting(SettingKeys::Maximized, QStringLiteral("True"));
+        FakeProcessStart starts;
+        processExit.calls = 0;
+        verifier.answer = c.verifies;
+        verifier.checkedPaths.clear();
+        starts.setResult(c.starts);
+        MainWindowHooks hooks;
+        hooks.checkForUpdate = [] { return true; };
+        hooks.showUpdateOffer = [&](MainWindow &window) { window.DownloadedUpdate = c.downloaded; };
+        MainWindow window({prompts, starts, openFileDialog, popupMenus, processExit, verifier},
+            hooks);
+        ASSERT_EQ(starts.calls().size(), c.expectedStarts);
+        if (c.expectedStarts) {
+            EXPECT_TRUE(starts.calls()[0].program.endsWith("/Quake 4 Sentrel Setup.exe"));
+            EXPECT_TRUE(starts.calls()[0].arguments.isEmpty());
+        }
+        EXPECT_EQ(verifier.checkedPaths.size(), c.downloaded ? 1 : 0);
+        EXPECT_EQ(processExit.calls, c.ends ? 1 : 0);
+        // A window that was never shown leaves the stored maximised state alone.
+        EXPECT_EQ(stored(SettingKeys::Maximized), "True");
+    }
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "../engine/fakeprocessstart.h"
+#include "../listviews/fakepopupmenu.h"
+#include "common/fakeprompts.h"
+#include "engine/settingsstore.h"
+#include "mainwindow/mainwindow.h"
+#include "platform/installer.h"
+#include "platform/processexit.h"
+#include "platform/ui/fakeopenfiledialog.h"
+
+#include <QSettings>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// Records the end of the process instead of ending it.
+class FakeProcessExit final : public ProcessExit {
+public:
+    void exitProcess() override { ++calls; }
+    int calls = 0;
+};
+
+class FakeInstallerVerifier final : public InstallerVerifier {
+public:
+    bool verified(const QString &installerPath) override
+    {
+        checkedPaths.append(installerPath);
+        return answer;
+    }
+    bool answer = false;
+    QStringList checkedPaths;
+};
+
+// Main windows over fakes of the outside world, each test on an empty settings store.
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QSettings store(QSettings::IniFormat, QSettings::UserScope, MasterQuery::AppName,
+            MasterQuery::AppName);
+        store.clear();
+        // No update check unless a test asks for one.
+        MasterQuery::saveSetting(QStringLiteral("AutoUpdate"), QStringLiteral("0"));
+    }
+
+    MainWindowServices services()
+    {
+        return {prompts, processStart, openFileDialog, popupMenus, processExit, verifier};
+    }
+
+    std::unique_ptr<MainWindow> openWindow(MainWindowHooks hooks = {})
+    {
+        return std::make_unique<MainWindow>(services(), std::move(hooks));
+    }
+
+    // Shown and laid out, as after the first show.
+    std::unique_ptr<MainWindow> showWindow(MainWindowHooks hooks = {})
+    {
+        auto window = openWindow(std::move(hooks));
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        return window;
+    }
+
+    template<typename T> T &control(MainWindow &window, const QString &name)
+    {
+        T *found = window.findChild<T *>(name);
+        if (!found)
+            ADD_FAILURE() << "no control " << name.toStdString();
+        return *found;
+    }
+
+    static QString stored(const QString &key) { return MasterQuery::setting(key, QStringLiteral("<missing>")); }
+
+    FakePrompts prompts;
+    FakeProcessStart processStart;
+    FakeOpenFileDialog openFileDialog;
+    FakePopupMenuHost popupMenus;
+    FakeProcessExit processExit;
+    FakeInstallerVerifier verifier;
+};
