@@ -12,7 +12,8 @@ struct BrowseDialogRequest {
     // "All Files|*.*". out: the chosen description and pattern joined by one NUL.
     QString filter;
     QString title;
-    int filterIndex = 0; // in: 1-based filter to preselect (0: the first); out: chosen, -1 on cancel
+    // in: 1-based filter to preselect (0: the first); out: the one chosen, -1 on cancel
+    int filterIndex = 0;
     // The Qt dialogs have no read-only box, so this passes through unchanged.
     bool readOnly = false;
 };

@@ -1,15 +1,15 @@
 #include "colourvalue.h"
 
+#include "engine/colourvalue.h"
+
 #include <utility>
 
 namespace {
 
-constexpr uint32_t SystemColourBit = 0x80000000;
-
-QPalette::ColorRole systemColourRole(uint32_t index)
+QPalette::ColorRole systemColourRole(int index)
 {
     // The system colour indices, each with the palette role nearest to it.
-    static constexpr std::pair<uint32_t, QPalette::ColorRole> Roles[] = {
+    static constexpr std::pair<int, QPalette::ColorRole> Roles[] = {
         {0, QPalette::Button}, // scroll bar
         {1, QPalette::Window}, // desktop
         {2, QPalette::Highlight}, // active caption
@@ -52,7 +52,9 @@ QPalette::ColorRole systemColourRole(uint32_t index)
 
 QColor toQColor(uint32_t colour, const QPalette &palette)
 {
-    if (colour & SystemColourBit)
-        return palette.color(systemColourRole(colour & ~SystemColourBit));
-    return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
+    if (colour & ColourValue::SystemColourFlag)
+        return palette.color(systemColourRole(
+            ColourValue::systemColourIndex(colour & ~ColourValue::SystemColourFlag)));
+    const ColourValue::Rgb rgb = ColourValue::rgbOf(colour);
+    return QColor(rgb.red, rgb.green, rgb.blue);
 }

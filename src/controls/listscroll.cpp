@@ -19,10 +19,12 @@ void record(QAbstractScrollArea *list, ListScrollPosition &into, size_t slot)
     QScrollBar *bar = list->horizontalScrollBar();
     // actionTriggered comes for arrow, page and drag steps with the new position
     // already in sliderPosition; the release after a drag leaves the final value.
-    recordings[slot] = QObject::connect(bar, &QScrollBar::actionTriggered, bar,
-        [bar, &into](int) { into = {bar->sliderPosition(), bar->maximum()}; });
-    recordings[slot + 1] = QObject::connect(bar, &QScrollBar::sliderReleased, bar,
-        [bar, &into] { into = {bar->value(), bar->maximum()}; });
+    recordings[slot] = QObject::connect(bar, &QScrollBar::actionTriggered, bar, [bar, &into](int) {
+        into = {bar->sliderPosition(), bar->maximum()};
+    });
+    recordings[slot + 1] = QObject::connect(bar, &QScrollBar::sliderReleased, bar, [bar, &into] {
+        into = {bar->value(), bar->maximum()};
+    });
 }
 
 } // namespace

@@ -46,6 +46,7 @@ void ProgressBar::setBackColour(uint32_t colour)
     update();
 }
 
+// The main window's bar: 2355 x 315 twips.
 QSize ProgressBar::sizeHint() const
 {
     return {157, 21};
@@ -64,8 +65,8 @@ int ProgressBar::filledWidth(int innerWidth) const
         return 0;
     if (m_value >= m_maximum)
         return innerWidth;
-    const double fraction = (static_cast<double>(m_value) - m_minimum)
-        / (static_cast<double>(m_maximum) - m_minimum);
+    const double fraction
+        = (static_cast<double>(m_value) - m_minimum) / (static_cast<double>(m_maximum) - m_minimum);
     return static_cast<int>(fraction * innerWidth + 0.5);
 }
 

@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int TwipsPerPixel = Resizer::TwipsPerPixel;
+constexpr int SmallestPaneMinimum = 90;
 // A list view's border is hidden by placing it one pixel beyond each edge it touches.
 constexpr int ListBorder = TwipsPerPixel;
 
@@ -51,11 +52,11 @@ public:
     void place(QWidget *pane, int alongPos, int acrossPos, int alongSize, int acrossSize) const
     {
         if (m_stacked)
-            pane->setGeometry(toPixels(acrossPos), toPixels(alongPos), toPixels(acrossSize),
-                toPixels(alongSize));
+            pane->setGeometry(
+                toPixels(acrossPos), toPixels(alongPos), toPixels(acrossSize), toPixels(alongSize));
         else
-            pane->setGeometry(toPixels(alongPos), toPixels(acrossPos), toPixels(alongSize),
-                toPixels(acrossSize));
+            pane->setGeometry(
+                toPixels(alongPos), toPixels(acrossPos), toPixels(alongSize), toPixels(acrossSize));
     }
     void setSize(QWidget *pane, int twips) const
     {
@@ -203,7 +204,7 @@ int Resizer::paneSizeAt(int position) const
 
 void Resizer::setMinimumAt(int position, int twips)
 {
-    if (twips < 90)
+    if (twips < SmallestPaneMinimum)
         return;
     m_minimumSize[slotAt(position)] = twips;
 }

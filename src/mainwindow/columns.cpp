@@ -1,11 +1,16 @@
 #include "mainwindow.h"
 
+#include "controls/historybox.h"
+#include "engine/query/queryengine.h"
 #include "listviews/listcontract.h"
 #include "listviews/listsort.h"
 #include "listviews/listview.h"
+#include "joinserver.h"
+#include "selectedserverpanes.h"
 #include "localisation/mainwindowtexts.h"
 
 #include <QMenu>
+#include <QPushButton>
 
 void MainWindow::buildColumns()
 {
@@ -35,21 +40,55 @@ void MainWindow::SaveColumnOrders()
     saveListColumnOrders(mainLists());
 }
 
+void MainWindow::createComponents()
+{
+    const auto popupStep = [this](ListView &list) {
+        const std::array<const ListView *, 4> views{
+            lstServerList, lstPlayerList, lvwPlayers, lvwServerInfo};
+        for (size_t i = 0; i < views.size(); ++i) {
+            if (views[i] == &list)
+                m_listContracts[i]->popupStep();
+        }
+    };
+    m_panes = std::make_unique<SelectedServerPanes>(
+        SelectedServerPanes::Lists{*lstServerList, *lstPlayerList, *lvwPlayers, *lvwServerInfo},
+        SelectedServerPanes::NameLabels{*lblSName, *lblPName, *mclSName, *mclPName}, *m_engine,
+        m_texts, popupStep);
+    m_engine->setPanes(m_panes.get());
+    m_join = std::make_unique<JoinServer>(
+        JoinServer::Widgets{*cmbPlayerName, *cmbPassword, *lstServerList, *lstPlayerList},
+        JoinServer::Services{*m_engine, m_services.prompts, m_services.processStart,
+            m_services.openFileDialog, m_protectedText},
+        m_texts, [this] { return tabSelect->currentIndex(); }, [this] { Unload(); });
+}
+
 void MainWindow::connectListHandlers()
 {
     const auto contract = [this](ListView &view, QMenu &menu) {
         return std::make_unique<ListContract>(view, PopupRule::MainWindow, menu,
             m_services.popupMenus, m_mouseColumn, [this] { SaveColumnOrders(); });
     };
-    const std::array<std::pair<ListView *, QMenu *>, 4> lists{{{lstServerList, mPopupAlt},
-        {lstPlayerList, mPopupAlt}, {lvwPlayers, mPopupAltPlayers},
-        {lvwServerInfo, mPopupAltServerInfo}}};
-    for (size_t i = 0; i < lists.size(); ++i) {
-        auto [view, menu] = lists[i];
-        m_listContracts[i] = contract(*view, *menu);
-        ListContract *listContract = m_listContracts[i].get();
-        connect(view, &ListView::click, this, [listContract] { listContract->popupStep(); });
-    }
+    // In the order of the views in createComponents' popup step.
+    m_listContracts = {contract(*lstServerList, *mPopupAlt), contract(*lstPlayerList, *mPopupAlt),
+        contract(*lvwPlayers, *mPopupAltPlayers), contract(*lvwServerInfo, *mPopupAltServerInfo)};
+    SelectedServerPanes *panes = m_panes.get();
+    connect(lstServerList, &ListView::click, this, [panes] { panes->lstServerList_Click(); });
+    connect(lstPlayerList, &ListView::click, this, [panes] { panes->lstPlayerList_Click(); });
+    connect(lvwPlayers, &ListView::click, this, [panes] { panes->lvwPlayers_Click(); });
+    connect(lvwServerInfo, &ListView::click, this, [panes] { panes->lvwServerInfo_Click(); });
     connectHeaderSort(*lstServerList, ListId::ServerList);
     connectHeaderSort(*lstPlayerList, ListId::PlayerList);
+}
+
+void MainWindow::connectJoin()
+{
+    JoinServer *join = m_join.get();
+    connect(lstServerList, &ListView::dblClick, this, [join] { join->lstServerList_DblClick(); });
+    connect(lstPlayerList, &ListView::dblClick, this, [join] { join->lstPlayerList_DblClick(); });
+    connect(cmdJoin, &QPushButton::clicked, this, [join] { join->cmdJoin_Click(); });
+    connect(cmdJoinIP, &QPushButton::clicked, this, [join] { join->cmdJoinIP_Click(); });
+    connect(cmbPlayerName, &HistoryBox::keyUp, this,
+        [join](int keyCode, int shift) { join->cmbPlayerName_KeyUp(keyCode, shift); });
+    connect(cmbPassword, &HistoryBox::keyUp, this,
+        [join](int keyCode, int shift) { join->cmbPassword_KeyUp(keyCode, shift); });
 }

@@ -77,8 +77,8 @@ void JoinServer::lstServerList_DblClick()
         return;
     const int row = list.selectedRow();
     const ListModel &rows = list.model();
-    joinFromList({rows.cell(row, ServerAddressCell), rows.cell(row, ServerPasswordCell) == PasswordMark,
-                     rows.cell(row, 0)},
+    joinFromList({rows.cell(row, ServerAddressCell),
+                     rows.cell(row, ServerPasswordCell) == PasswordMark, rows.cell(row, 0)},
         JoinSource::ServerList);
 }
 
@@ -88,8 +88,7 @@ void JoinServer::lstPlayerList_DblClick()
     if (!listJoinAllowed(list))
         return;
     const RowStore &players = m_services.engine.stores().ltvPlayerList;
-    const int index
-        = toInt32(LeadingNumber(list.model().rowTag(list.selectedRow()))).value_or(0);
+    const int index = toInt32(LeadingNumber(list.model().rowTag(list.selectedRow()))).value_or(0);
     if (!players.validRow(index))
         return;
     joinFromList({players.cell(index, PlayerAddressCell),
@@ -134,9 +133,10 @@ std::optional<QString> JoinServer::passwordFor(const JoinTarget &target)
     if (!target.passworded || !password.isEmpty())
         return password;
 
-    password = m_services.prompts
-                   .input(m_texts.PasswordPromptText, CleanServerText(target.title), QString(), true)
-                   .value_or(QString());
+    password
+        = m_services.prompts
+              .input(m_texts.PasswordPromptText, CleanServerText(target.title), QString(), true)
+              .value_or(QString());
     if (password.isEmpty()
         && m_services.prompts.message(m_texts.JoinAnywayText, Prompts::Buttons::YesNo,
                Prompts::Icon::Question, m_texts.NoPasswordText)
@@ -183,6 +183,7 @@ void JoinServer::launch(const QString &address, const QString &password, JoinSou
         executable, m_widgets.cmbPlayerName.currentText(), address, password, source);
     if (!command || !startGame(m_services.processStart, *command))
         return;
-    if (MasterQuery::setting(SettingKeys::CloseAfterJoin, QStringLiteral("1")) == QLatin1String("1"))
+    if (MasterQuery::setting(SettingKeys::CloseAfterJoin, QStringLiteral("1"))
+        == QLatin1String("1"))
         m_closeProgram();
 }

@@ -3,14 +3,23 @@
 #include "controls/resizer.h"
 #include "designlayout.h"
 #include "engine/query/queryengine.h"
+#include "joinserver.h"
+#include "selectedserverpanes.h"
 #include "engine/settingsstore.h"
 #include "listviews/listcontract.h"
 #include "listviews/listview.h"
 
 #include <QEvent>
+#include <QFont>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+
+namespace {
+
+constexpr int DesignFontPixels = 11;
+
+}
 
 MainWindow::MainWindow(const MainWindowServices &services, MainWindowHooks hooks, QWidget *parent)
     : QWidget(parent)
@@ -19,6 +28,11 @@ MainWindow::MainWindow(const MainWindowServices &services, MainWindowHooks hooks
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(MasterQuery::AppName);
+    // The design rectangles were drawn for an 8-point face at 96 dots per inch; set before
+    // the controls exist, so that every one of them inherits it.
+    QFont designFont = font();
+    designFont.setPixelSize(DesignFontPixels);
+    setFont(designFont);
     createControls();
     createMenus();
     placeDesignLayout();
@@ -36,8 +50,10 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::connectControls()
 {
+    createComponents();
     connectQueryButtons();
     connectListHandlers();
+    connectJoin();
     connect(tabSelect, &QTabWidget::currentChanged, this, &MainWindow::tabSelect_Click);
     connect(rzrSPSI, &Resizer::dragged, this, &MainWindow::SaveResizers);
     connect(rzrPSI, &Resizer::dragged, this, &MainWindow::SaveResizers);

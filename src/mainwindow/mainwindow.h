@@ -4,6 +4,7 @@
 #include "engine/query/querytexts.h"
 #include "localisation/mainwindowtexts.h"
 #include "mainwindowservices.h"
+#include "engine/protectedtext.h"
 #include "twipsrect.h"
 
 #include <QWidget>
@@ -12,6 +13,8 @@
 #include <memory>
 
 class HistoryBox;
+class JoinServer;
+class SelectedServerPanes;
 class ListContract;
 class ListView;
 class MulticolorLabel;
@@ -78,17 +81,17 @@ private:
     // Start-up and shut-down (startup.cpp, shutdown.cpp).
     void Form_Load();
     void restoreJoinFields();
-    void restoreHistories();
     void runUpdateStep();
     void startDownloadedInstaller();
     void saveJoinFields();
-    void saveHistories();
 
     // Lists (columns.cpp).
     void buildColumns();
     std::array<BoundList, 4> mainLists() const;
     void SaveColumnOrders();
+    void createComponents();
     void connectListHandlers();
+    void connectJoin();
 
     // Query state (querywiring.cpp).
     void connectQueryButtons();
@@ -141,6 +144,9 @@ private:
     QueryState m_shownState; // the engine state as last mirrored into the controls
     bool m_stateMirrored = false;
     std::array<std::unique_ptr<ListContract>, 4> m_listContracts;
+    ProtectedText m_protectedText;
+    std::unique_ptr<SelectedServerPanes> m_panes;
+    std::unique_ptr<JoinServer> m_join;
     int m_mouseColumn = 0;
 
     // Layout state.

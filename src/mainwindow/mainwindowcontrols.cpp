@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "captionbutton.h"
 #include "controls/historybox.h"
 #include "controls/multicolorlabel.h"
 #include "controls/progressbar.h"
@@ -40,7 +41,7 @@ QAction *createAction(QMenu *menu, const QString &name, const QString &caption)
 
 QPushButton *MainWindow::createButton(const QString &name, const QString &caption)
 {
-    auto *button = new QPushButton(caption, this);
+    auto *button = new CaptionButton(caption, this);
     button->setObjectName(name);
     button->setAutoDefault(false);
     return button;

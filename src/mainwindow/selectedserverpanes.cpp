@@ -160,14 +160,14 @@ void SelectedServerPanes::fillVariables(int storeIndex)
 
 void SelectedServerPanes::ShowServerName(const QString &rawName)
 {
-    showColouredName(m_labels.mclSName, m_labels.lblSName, m_texts.ServerNameText, rawName,
-        NameKind::Server);
+    showColouredName(
+        m_labels.mclSName, m_labels.lblSName, m_texts.ServerNameText, rawName, NameKind::Server);
 }
 
 void SelectedServerPanes::ShowPlayerName(const QString &rawName)
 {
-    showColouredName(m_labels.mclPName, m_labels.lblPName, m_texts.PlayerNameText, rawName,
-        NameKind::Player);
+    showColouredName(
+        m_labels.mclPName, m_labels.lblPName, m_texts.PlayerNameText, rawName, NameKind::Player);
 }
 
 void SelectedServerPanes::ClearNameLabels()

@@ -3,8 +3,7 @@
 #include "controls/historybox.h"
 #include "controls/listscroll.h"
 #include "controls/windowsize.h"
-#include "engine/entryhistory.h"
-#include "engine/protectedtext.h"
+#include "entryhistories.h"
 #include "engine/query/queryengine.h"
 #include "engine/settingkeys.h"
 #include "engine/settingsstore.h"
@@ -38,7 +37,7 @@ void MainWindow::Unload()
         MasterQuery::saveSetting(SettingKeys::Maximized, bool(windowState() & Qt::WindowMaximized));
     saveJoinFields();
     MasterQuery::saveSetting(SettingKeys::Tab, QString::number(tabSelect->currentIndex()));
-    saveHistories();
+    saveEntryHistories({*cmbPlayerName, *cmbPassword, *cmbFind}, m_protectedText);
     saveListColumnWidths(mainLists());
     SaveColumnOrders();
     MasterQuery::SyncSettings();
@@ -49,15 +48,5 @@ void MainWindow::saveJoinFields()
 {
     MasterQuery::saveSetting(SettingKeys::PlayerName, cmbPlayerName->currentText());
     MasterQuery::saveSetting(
-        SettingKeys::Password, ProtectedText().protect(cmbPassword->currentText()));
-}
-
-void MainWindow::saveHistories()
-{
-    MasterQuery::saveSetting(
-        SettingKeys::FindBox, EntryHistory::serialise(cmbFind->historyItems()));
-    MasterQuery::saveSetting(
-        SettingKeys::PlayerNameBox, EntryHistory::serialise(cmbPlayerName->historyItems()));
-    MasterQuery::saveSetting(SettingKeys::PasswordBox,
-        ProtectedText().protect(EntryHistory::serialise(cmbPassword->historyItems())));
+        SettingKeys::Password, m_protectedText.protect(cmbPassword->currentText()));
 }

@@ -6,9 +6,8 @@
 #include "controls/windowsize.h"
 #include "designlayout.h"
 #include "engine/datafolder.h"
-#include "engine/entryhistory.h"
+#include "entryhistories.h"
 #include "engine/numbers.h"
-#include "engine/protectedtext.h"
 #include "engine/settingkeys.h"
 #include "engine/settingsstore.h"
 #include "listviews/listcontract.h"
@@ -47,7 +46,7 @@ void MainWindow::Form_Load()
     UpdateLanguage(LanguageIndex());
     restoreSort(*lstServerList, ListId::ServerList);
     restoreSort(*lstPlayerList, ListId::PlayerList);
-    restoreHistories();
+    restoreEntryHistories({*cmbPlayerName, *cmbPassword, *cmbFind}, m_protectedText);
     if (m_hooks.loadThemesFromFile)
         m_hooks.loadThemesFromFile();
     if (m_hooks.proxySwitch) {
@@ -63,17 +62,7 @@ void MainWindow::restoreJoinFields()
 {
     cmbPlayerName->setEditText(MasterQuery::setting(SettingKeys::PlayerName, QString()));
     cmbPassword->setEditText(
-        ProtectedText().unprotect(MasterQuery::setting(SettingKeys::Password, QString())));
-}
-
-void MainWindow::restoreHistories()
-{
-    cmbFind->setHistoryItems(
-        EntryHistory::parse(MasterQuery::setting(SettingKeys::FindBox, QString())));
-    cmbPlayerName->setHistoryItems(
-        EntryHistory::parse(MasterQuery::setting(SettingKeys::PlayerNameBox, QString())));
-    cmbPassword->setHistoryItems(EntryHistory::parse(
-        ProtectedText().unprotect(MasterQuery::setting(SettingKeys::PasswordBox, QString()))));
+        m_protectedText.unprotect(MasterQuery::setting(SettingKeys::Password, QString())));
 }
 
 void MainWindow::runUpdateStep()

@@ -69,9 +69,9 @@ TEST(ProgressBarValues, FillFollowsTheRange)
         bool barAt20, barAt180;
     };
     const Case cases[] = {
-        {0, 10, 0, false, false},
-        {0, 10, 10, true, true},
-        {100, 200, 150, true, false},
+        {0, 10, 0, false, false}, // empty
+        {0, 10, 10, true, true}, // full
+        {100, 200, 150, true, false}, // half of a range not starting at 0
         {0, 10, 50, true, true}, // beyond the maximum: full
         {10, 10, 10, false, false}, // empty range
     };

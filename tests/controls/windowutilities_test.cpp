@@ -113,6 +113,14 @@ TEST(WindowIcons, TheWindowAndItsTopOwnerGetTheirGroups)
     EXPECT_NE(owner.windowIcon().cacheKey(), ownerIconBefore);
     EXPECT_EQ(owner.windowIcon().pixmap(32).toImage(), icb);
     EXPECT_EQ(window.windowIcon().pixmap(32).toImage(), icc);
+
+    // Without an owner the application stands in for it, as windows without an icon
+    // of their own show the application's.
+    QWidget ownerless;
+    SetWindowIcons(&ownerless, QStringLiteral("ICB"), true);
+    SetWindowIcons(&ownerless, QStringLiteral("ICC"), false);
+    EXPECT_EQ(QApplication::windowIcon().pixmap(32).toImage(), icb);
+    EXPECT_EQ(ownerless.windowIcon().pixmap(32).toImage(), icc);
 }
 
 } // namespace

@@ -14,7 +14,10 @@
 #include "localisation/mainwindowtexts.h"
 #include "platform/ui/fakeopenfiledialog.h"
 
+#include "listcolumns.h"
+
 #include "../engine/query/loopbackpeers.h"
+#include "../listviews/qstringprinter.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,6 +60,8 @@ protected:
         MasterQuery::saveSetting(SettingKeys::Path, executable);
         MasterQuery::saveSetting(SettingKeys::CloseAfterJoin, QStringLiteral("0"));
         QFile::remove(dataFilePath(FavouritesFileName));
+        addColumns(lstServerList, ServerListColumns);
+        addColumns(lstPlayerList, PlayerListColumns);
         addServerRow(QStringLiteral("Srv^1X"), QString());
     }
 
@@ -107,9 +112,8 @@ protected:
     HistoryBox cmbPassword;
     QueryTexts queryTexts;
     FakePrompts prompts;
-    QueryEngine engine{
-        {lstServerList.model(), lstPlayerList.model(), lvwPlayers, lvwServerInfo}, queryTexts,
-        prompts};
+    QueryEngine engine{{lstServerList.model(), lstPlayerList.model(), lvwPlayers, lvwServerInfo},
+        queryTexts, prompts};
     FakeProcessStart starter;
     FakeOpenFileDialog fileDialog;
     ProtectedText protectedText;
@@ -155,13 +159,16 @@ TEST_F(JoinTest, CommandLineOfEachWayIn)
                 ASSERT_EQ(starter.calls().size(), before + 1);
                 QStringList expected;
                 if (!name.isEmpty())
-                    expected << "+set" << "ui_name" << name;
+                    expected << "+set"
+                             << "ui_name" << name;
                 expected << "+connect" << address;
                 if (way == Way::ServerList || (way == Way::PlayerList && !password.isEmpty()))
-                    expected << "+set" << "password" << password;
+                    expected << "+set"
+                             << "password" << password;
                 EXPECT_EQ(lastArguments(), expected);
                 EXPECT_EQ(starter.calls().last().program, QFileInfo(executable).absoluteFilePath());
-                EXPECT_EQ(starter.calls().last().workingFolder, QFileInfo(executable).absolutePath());
+                EXPECT_EQ(
+                    starter.calls().last().workingFolder, QFileInfo(executable).absolutePath());
             }
         }
     }
@@ -189,8 +196,9 @@ TEST_F(JoinTest, FavouritesGiveThePasswordOfTheLastExactMatch)
         {"plain legacy value", favouriteLine(ServerAddress, "legacy"), "", false, "legacy"},
         {"host name is no match", favouriteLine("gameserver.example:28004", "pw"), "", true,
             "typed"},
-        {"last match is empty", favouriteLine(ServerAddress, first) + favouriteLine(ServerAddress, ""),
-            "", true, "typed"},
+        {"last match is empty",
+            favouriteLine(ServerAddress, first) + favouriteLine(ServerAddress, ""), "", true,
+            "typed"},
         {"the box comes first", favouriteLine(ServerAddress, last), "box", false, "box"},
         {"file too short", "1.2", "", true, "typed"},
     };
@@ -326,7 +334,8 @@ TEST_F(JoinTest, TypedAddressMustBeHostOrHostAndPort)
         EXPECT_EQ(lastArguments(), QStringList({"+connect", typed.trimmed()}));
     }
     const qsizetype started = starter.calls().size();
-    for (const QString typed : {"", "1.2.3.4; +exec evil", "1.2.3.4:0", "-x", "a:1:2", "1.2.3.4 +set"}) {
+    for (const QString typed :
+        {"", "1.2.3.4; +exec evil", "1.2.3.4:0", "-x", "a:1:2", "1.2.3.4 +set"}) {
         prompts.inputAnswers = {typed};
         join.cmdJoinIP_Click();
     }
@@ -400,7 +409,10 @@ TEST(EntryHistoriesTest, RestoreAndSaveTheThreeHistories)
 
     MasterQuery::saveSetting(SettingKeys::PlayerNameBox, QStringLiteral("one\x01\x01two\x01tail"));
     MasterQuery::saveSetting(SettingKeys::PasswordBox, QStringLiteral("legacy\x01"));
-    MasterQuery::saveSetting(SettingKeys::FindBox, QStringLiteral("b\x01" "A\x01" "c\x01"));
+    MasterQuery::saveSetting(SettingKeys::FindBox,
+        QStringLiteral("b\x01"
+                       "A\x01"
+                       "c\x01"));
     restoreEntryHistories(boxes, protectedText);
     EXPECT_EQ(name.historyItems(), QStringList({"one", "", "two"}));
     EXPECT_EQ(password.historyItems(), QStringList({"legacy"}));

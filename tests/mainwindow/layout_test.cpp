@@ -60,10 +60,13 @@ TEST_F(WindowTest, MinimisingAndRestoringChangesNothing)
 {
     auto window = showWindow();
     window->resize(820, 640);
+    QTest::qWait(50);
+    QList<QWidget *> controls;
     QList<QRect> before;
-    const QList<QWidget *> controls = window->findChildren<QWidget *>();
-    for (QWidget *c : controls)
-        before.append(c->geometry());
+    for (const DesignPlace &place : mainWindowDesign()) {
+        controls.append(&control<QWidget>(*window, place.control));
+        before.append(controls.last()->geometry());
+    }
     MasterQuery::saveSetting(SettingKeys::WindowWidth, QStringLiteral("marker"));
     window->showMinimized();
     QTest::qWait(50);

@@ -9,7 +9,10 @@
 #include "listviews/listview.h"
 #include "localisation/mainwindowtexts.h"
 
+#include "listcolumns.h"
+
 #include "../engine/query/loopbackpeers.h"
+#include "../listviews/qstringprinter.h"
 
 #include <QLabel>
 #include <QTest>
@@ -34,6 +37,10 @@ protected:
         MasterQuery::saveSetting(SettingKeys::RefreshServers, QStringLiteral("1"));
         engine.setConfig({400, 300});
         engine.setPanes(&panes);
+        addColumns(lstServerList, ServerListColumns);
+        addColumns(lstPlayerList, PlayerListColumns);
+        addColumns(lvwPlayers, PlayersPaneColumns);
+        addColumns(lvwServerInfo, ServerInfoColumns);
     }
 
     // A game server on its own loopback address, answered once through a single refresh so
@@ -77,8 +84,8 @@ protected:
     MulticolorLabel mclPName;
     QueryTexts queryTexts;
     FakePrompts prompts;
-    QueryEngine engine{{lstServerList.model(), lstPlayerList.model(), lvwPlayers.model(),
-                           lvwServerInfo.model()},
+    QueryEngine engine{
+        {lstServerList.model(), lstPlayerList.model(), lvwPlayers.model(), lvwServerInfo.model()},
         queryTexts, prompts};
     MainWindowTexts texts = englishTexts();
     QList<ListView *> popupSteps;
@@ -88,21 +95,14 @@ protected:
     int port = 0;
 };
 
-void addColumns(ListView &list, int count)
-{
-    for (int c = 0; c < count; ++c)
-        list.addColumn(QString::number(c), QString::number(c), 50);
-}
-
 } // namespace
 
 TEST_F(PanesTest, SelectingAServerFillsBothPanesFromTheStores)
 {
-    addColumns(lvwPlayers, 5);
-    addColumns(lvwServerInfo, 2);
     // Values whose two cleanings differ, so the pane shows which rule it used.
     const QByteArray value = "A^^^1x^";
-    ASSERT_NE(CleanServerText(QString::fromLatin1(value)), CleanPlayerText(QString::fromLatin1(value)));
+    ASSERT_NE(
+        CleanServerText(QString::fromLatin1(value)), CleanPlayerText(QString::fromLatin1(value)));
     auto server = serverInStores(QStringLiteral("127.0.5.1"), [value] {
         Loopback::Status status;
         status.vars = {{"si_name", value}, {"si_map", value}, {"^2g_mod", "DM"}};
@@ -163,8 +163,8 @@ TEST_F(PanesTest, PlayerClicksDrawTheNamesInTheirColours)
     panes.lvwPlayers_Click();
     EXPECT_EQ(mclPName.caption(), "Bobx");
     panes.lvwServerInfo_Click();
-    EXPECT_EQ(popupSteps, QList<ListView *>({&lstPlayerList, &lstServerList, &lvwPlayers,
-                              &lvwServerInfo}));
+    EXPECT_EQ(popupSteps,
+        QList<ListView *>({&lstPlayerList, &lstServerList, &lvwPlayers, &lvwServerInfo}));
 
     // With nothing selected the drawing is skipped and the popup step still runs.
     lstPlayerList.deselectAll();
@@ -185,8 +185,7 @@ TEST_F(PanesTest, ClickOnARowRefreshesItInPlaceFromLoopback)
     ASSERT_EQ(server->requests(), 1);
 
     clickServer(1);
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return lstServerList.model().cell(1, 2) == "2/8"; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lstServerList.model().cell(1, 2) == "2/8"; }, 3000));
     EXPECT_EQ(server->requests(), 2);
     EXPECT_EQ(lstServerList.model().rowCount(), 1);
     EXPECT_EQ(engine.stores().ltvServerList.rowCount(), 1);
@@ -210,7 +209,8 @@ TEST_F(PanesTest, RequeryFollowsTheSettingOnlyWhileNoQueryRuns)
         const int serverPort = Loopback::freePortRange(1, 32100);
         auto server = Loopback::gameServer(
             address, serverPort, [] { return Loopback::simpleStatus("Srv", 1, 8); });
-        MasterQuery::saveSetting(SettingKeys::RefreshServers, QString::fromLatin1(c.refreshServers));
+        MasterQuery::saveSetting(
+            SettingKeys::RefreshServers, QString::fromLatin1(c.refreshServers));
         std::unique_ptr<Loopback::Peer> silentMaster;
         if (c.queryRunning) {
             silentMaster = std::make_unique<Loopback::Peer>(QStringLiteral("127.0.5.9"), 27650,
@@ -243,8 +243,8 @@ TEST_F(PanesTest, AnAddressWithoutAUsablePortSendsNothing)
     const int serverPort = Loopback::freePortRange(1, 32200);
     auto server = Loopback::gameServer(
         address, serverPort, [] { return Loopback::simpleStatus("Srv", 1, 8); });
-    for (const QString &cell : {address, address + ":x" + QString::number(serverPort),
-             address + ":99999999999"}) {
+    for (const QString &cell :
+        {address, address + ":x" + QString::number(serverPort), address + ":99999999999"}) {
         lstServerList.model().clear();
         lstServerList.model().addRow({"Srv", "", "", "", "", "", "", cell}, "1");
         clickServer(1);

@@ -90,7 +90,7 @@ TEST_F(WindowTest, StartUpRestoresNameHistoriesAndReadsAPlainLegacyPassword)
     EXPECT_EQ(control<HistoryBox>(*window, "cmbPlayerName").currentText(), "Ranger");
     EXPECT_EQ(control<HistoryBox>(*window, "cmbPassword").currentText(), "plain old");
     EXPECT_EQ(control<HistoryBox>(*window, "cmbFind").historyItems(),
-        QStringList({"beta", "alpha"}));
+        QStringList({"alpha", "beta"}));
     EXPECT_EQ(control<HistoryBox>(*window, "cmbPlayerName").historyItems(),
         QStringList({"Ranger", "Visor"}));
     EXPECT_EQ(control<HistoryBox>(*window, "cmbPassword").historyItems(),

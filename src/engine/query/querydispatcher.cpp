@@ -107,7 +107,6 @@ void QueryEngine::retry(int index, int error)
         return;
     }
     m_retryList.insert(entry);
-    socket.setRemoteHost(socket.remoteHost());
     socket.setTag(QLatin1String(CheckedTag));
     m_sendTick[slot] = tickCount();
     if (!socket.sendData(statusRequest())) {

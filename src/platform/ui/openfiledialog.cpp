@@ -20,9 +20,8 @@ std::optional<OpenFileAnswer> ScreenOpenFileDialog::chooseExistingFile(
     if (!nameFilters.isEmpty()) {
         dialog.setNameFilters(nameFilters);
         const int selected = question.selectedFilter;
-        dialog.selectNameFilter(nameFilters.value(selected >= 0 && selected < nameFilters.size()
-                ? selected
-                : 0));
+        dialog.selectNameFilter(
+            nameFilters.value(selected >= 0 && selected < nameFilters.size() ? selected : 0));
     }
 
     if (!question.initialPath.isEmpty()) {
@@ -40,7 +39,8 @@ std::optional<OpenFileAnswer> ScreenOpenFileDialog::chooseExistingFile(
     answer.path = dialog.selectedFiles().constFirst();
     const QString chosenFilter = dialog.selectedNameFilter();
     for (int i = 0; i < question.filters.size(); ++i) {
-        if (chosenFilter == nameFilters[i] || chosenFilter == question.filters[i].description.trimmed()) {
+        if (chosenFilter == nameFilters[i]
+            || chosenFilter == question.filters[i].description.trimmed()) {
             answer.filter = i;
             break;
         }

@@ -1,0 +1,97 @@
+#include "windowfixture.h"
+
+#include "../engine/query/loopbackpeers.h"
+#include "controls/historybox.h"
+#include "engine/query/queryengine.h"
+#include "engine/settingkeys.h"
+#include "listviews/listview.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+// A master on its own loopback address with three game servers beside it.
+class WindowQueryTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        const int startPort = Loopback::freePortRange(24, 30000);
+        ASSERT_NE(startPort, 0);
+        MasterQuery::saveSetting(SettingKeys::StartPort, QString::number(startPort));
+        MasterQuery::saveSetting(SettingKeys::Speed, QStringLiteral("5"));
+        MasterQuery::saveSetting(SettingKeys::MasterServer, address);
+        gamePort = Loopback::freePortRange(3, 31000);
+        QList<QByteArray> records;
+        for (int i = 0; i < 3; ++i) {
+            servers.push_back(Loopback::gameServer(address, gamePort + i, [i] {
+                return Loopback::simpleStatus("^2Server " + QByteArray::number(i), i + 1, 8);
+            }, replyDelayMs));
+            records.append(Loopback::masterRecord(address, gamePort + i));
+        }
+        master = Loopback::master(address, records);
+        ASSERT_TRUE(master->bound());
+    }
+
+    QString address = QStringLiteral("127.0.7.1");
+    int replyDelayMs = 0;
+    int gamePort = 0;
+    std::unique_ptr<Loopback::Peer> master;
+    std::vector<std::unique_ptr<Loopback::Peer>> servers;
+};
+
+class SlowWindowQueryTest : public WindowQueryTest {
+protected:
+    void SetUp() override
+    {
+        replyDelayMs = 250;
+        address = QStringLiteral("127.0.7.2");
+        WindowQueryTest::SetUp();
+    }
+};
+
+}
+
+TEST_F(WindowQueryTest, QueryMastersFillsTheListsAndEndsDoneInGreen)
+{
+    auto window = showWindow();
+    auto &status = control<QLabel>(*window, "lblStatus");
+    QTest::mouseClick(&control<QPushButton>(*window, "cmdGet"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return status.text() == "Done"; }, 5000)) << status.text().toStdString();
+
+    EXPECT_EQ(control<ListView>(*window, "lstServerList").model().rowCount(), 3);
+    EXPECT_EQ(control<ListView>(*window, "lstPlayerList").model().rowCount(), 6);
+    EXPECT_EQ(control<QLabel>(*window, "lblServers").text(), "3 servers found");
+    EXPECT_EQ(control<QLabel>(*window, "lblPlayers").text(), "6 players found");
+    EXPECT_EQ(status.palette().color(QPalette::WindowText), QColor(0, 128, 8));
+    EXPECT_TRUE(control<QPushButton>(*window, "cmdGet").isVisible());
+    EXPECT_FALSE(control<QPushButton>(*window, "cmdCancel").isVisible());
+    EXPECT_TRUE(control<QPushButton>(*window, "cmdOptions").isEnabled());
+}
+
+// The close comes inside one of the engine's yields, as a click on the close box would.
+TEST_F(SlowWindowQueryTest, ClosingDuringAQueryCancelsItBeforeSaving)
+{
+    MainWindow *shown = nullptr;
+    bool runningWhenSaving = true;
+    MainWindowHooks hooks;
+    hooks.unloadOtherWindows = [&] { runningWhenSaving = shown->engine().queryRunning(); };
+    auto window = showWindow(hooks);
+    shown = window.get();
+    window->engine().setConfig({400, 1000});
+    control<HistoryBox>(*window, "cmbFind").setHistoryItems({"alpha"});
+    bool runningAtClose = false;
+    QTimer::singleShot(150, window.get(), [&] {
+        runningAtClose = window->engine().queryRunning();
+        window->close();
+    });
+    QTest::mouseClick(&control<QPushButton>(*window, "cmdGet"), Qt::LeftButton);
+    QTest::qWait(200);
+
+    EXPECT_TRUE(runningAtClose);
+    EXPECT_FALSE(runningWhenSaving);
+    EXPECT_EQ(processExit.calls, 1);
+    EXPECT_EQ(control<QLabel>(*window, "lblStatus").text(), "Cancelled");
+    EXPECT_EQ(stored(SettingKeys::FindBox), QStringLiteral("alpha\1"));
+}
