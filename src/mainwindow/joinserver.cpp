@@ -22,14 +22,6 @@ constexpr int PlayersTab = 0;
 constexpr int ServersTab = 1;
 constexpr int LeftButton = 1;
 
-// lstServerList cells.
-constexpr int ServerPasswordCell = 4;
-constexpr int ServerAddressCell = 7;
-// ltvPlayerList cells.
-constexpr int PlayerServerNameCell = 4;
-constexpr int PlayerPasswordCell = 8;
-constexpr int PlayerAddressCell = 11;
-
 const QString PasswordMark = QStringLiteral("*");
 
 bool listJoinAllowed(const ListView &list)
@@ -77,8 +69,8 @@ void JoinServer::lstServerList_DblClick()
         return;
     const int row = list.selectedRow();
     const ListModel &rows = list.model();
-    joinFromList({rows.cell(row, ServerAddressCell),
-                     rows.cell(row, ServerPasswordCell) == PasswordMark, rows.cell(row, 0)},
+    joinFromList({rows.cell(row, ServerCell::Address),
+                     rows.cell(row, ServerCell::Password) == PasswordMark, rows.cell(row, 0)},
         JoinSource::ServerList);
 }
 
@@ -91,9 +83,9 @@ void JoinServer::lstPlayerList_DblClick()
     const int index = toInt32(LeadingNumber(list.model().rowTag(list.selectedRow()))).value_or(0);
     if (!players.validRow(index))
         return;
-    joinFromList({players.cell(index, PlayerAddressCell),
-                     players.cell(index, PlayerPasswordCell) == PasswordMark,
-                     players.cell(index, PlayerServerNameCell)},
+    joinFromList({players.cell(index, PlayerCell::Address),
+                     players.cell(index, PlayerCell::Password) == PasswordMark,
+                     players.cell(index, PlayerCell::ServerName)},
         JoinSource::PlayerList);
 }
 

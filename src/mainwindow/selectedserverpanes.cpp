@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr int AddressColumn = 7;
-constexpr int RawServerNameCell = 4; // of an ltvPlayerList row
-
 // A row Tag read as a number: the index of the row's source in its store.
 int storeIndexOfTag(const QString &tag)
 {
@@ -74,7 +71,7 @@ void SelectedServerPanes::requeryIfWanted()
     const int row = SelectedServerRow();
     if (row == 0)
         return;
-    const QString address = m_lists.lstServerList.model().cell(row, AddressColumn);
+    const QString address = m_lists.lstServerList.model().cell(row, ServerCell::Address);
     const qsizetype colon = address.indexOf(u':');
     if (colon < 0)
         return;
@@ -92,7 +89,7 @@ void SelectedServerPanes::lstPlayerList_Click()
         const int index = storeIndexOfTag(m_lists.lstPlayerList.model().rowTag(row));
         if (players.validRow(index)) {
             ShowPlayerName(players.cell(index, 0));
-            ShowServerName(players.cell(index, RawServerNameCell));
+            ShowServerName(players.cell(index, PlayerCell::ServerName));
         }
     }
     m_popupStep(m_lists.lstPlayerList);

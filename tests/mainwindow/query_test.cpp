@@ -17,7 +17,7 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        const int startPort = Loopback::freePortRange(24, 30000);
+        const int startPort = Loopback::freePortRange(24);
         ASSERT_NE(startPort, 0);
         MasterQuery::saveSetting(SettingKeys::StartPort, QString::number(startPort));
         MasterQuery::saveSetting(SettingKeys::Speed, QStringLiteral("5"));

@@ -2,24 +2,9 @@
 
 #include "engine/colourcodes.h"
 #include "engine/numbers.h"
+#include "engine/query/querystores.h"
 
 namespace {
-
-enum ServerCell { SName, SMap, SPlayers, SPing, SPassword, SType, SGame, SAddress, SCellCount };
-enum PlayerCell {
-    PName,
-    PClan,
-    PPing,
-    PRate,
-    PServerName,
-    PMap,
-    PPlayers,
-    PServerPing,
-    PPassword,
-    PType,
-    PGame,
-    PShownCount // the server address after it is not shown
-};
 
 QString cellOf(const ListRow &row, int c)
 {
@@ -54,12 +39,12 @@ QString playersCellOf(const ServerNumbers &numbers)
 
 ServerNumbers serverNumbersOfServerRow(const ListRow &storeRow)
 {
-    return numbersFrom(storeRow, SPlayers, SPing, SPassword);
+    return numbersFrom(storeRow, ServerCell::Players, ServerCell::Ping, ServerCell::Password);
 }
 
 ServerNumbers serverNumbersOfPlayerRow(const ListRow &storeRow)
 {
-    return numbersFrom(storeRow, PPlayers, PServerPing, PPassword);
+    return numbersFrom(storeRow, PlayerCell::Players, PlayerCell::ServerPing, PlayerCell::Password);
 }
 
 QString playersCellText(int players, int maxPlayers)
@@ -70,11 +55,11 @@ QString playersCellText(int players, int maxPlayers)
 ListRow displayedServerRow(const ListRow &storeRow, int storeIndex)
 {
     ListRow row;
-    row.cells.reserve(SCellCount);
-    for (int c = 0; c < SCellCount; ++c)
+    row.cells.reserve(ServerCell::Count);
+    for (int c = 0; c < ServerCell::Count; ++c)
         row.cells.append(cellOf(storeRow, c));
-    row.cells[SName] = CleanServerText(row.cells[SName]);
-    row.cells[SPlayers] = playersCellOf(serverNumbersOfServerRow(storeRow));
+    row.cells[ServerCell::Name] = CleanServerText(row.cells[ServerCell::Name]);
+    row.cells[ServerCell::Players] = playersCellOf(serverNumbersOfServerRow(storeRow));
     row.tag = QString::number(storeIndex);
     return row;
 }
@@ -82,13 +67,14 @@ ListRow displayedServerRow(const ListRow &storeRow, int storeIndex)
 ListRow displayedPlayerRow(const ListRow &storeRow, int storeIndex)
 {
     ListRow row;
-    row.cells.reserve(PShownCount);
-    for (int c = 0; c < PShownCount; ++c)
+    // Every cell up to the server address, which the list does not show.
+    row.cells.reserve(PlayerCell::Address);
+    for (int c = 0; c < PlayerCell::Address; ++c)
         row.cells.append(cellOf(storeRow, c));
-    row.cells[PName] = CleanPlayerText(row.cells[PName]);
-    row.cells[PClan] = CleanPlayerText(row.cells[PClan]);
-    row.cells[PServerName] = CleanServerText(row.cells[PServerName]);
-    row.cells[PPlayers] = playersCellOf(serverNumbersOfPlayerRow(storeRow));
+    row.cells[PlayerCell::Name] = CleanPlayerText(row.cells[PlayerCell::Name]);
+    row.cells[PlayerCell::Clan] = CleanPlayerText(row.cells[PlayerCell::Clan]);
+    row.cells[PlayerCell::ServerName] = CleanServerText(row.cells[PlayerCell::ServerName]);
+    row.cells[PlayerCell::Players] = playersCellOf(serverNumbersOfPlayerRow(storeRow));
     row.tag = QString::number(storeIndex);
     return row;
 }

@@ -21,8 +21,8 @@ void QueryEngine::cmdGet_Click()
     const MasterServerAddress master = masterServerAddress();
     m_wskWMaster.setRemoteHost(master.host);
     m_wskWMaster.setRemotePort(master.port);
-    setStatus(m_texts.ConnectingToText + QLatin1Char('\n') + m_wskWMaster.remoteHost(),
-        StatusOrange);
+    setStatus(
+        m_texts.ConnectingToText + QLatin1Char('\n') + m_wskWMaster.remoteHost(), StatusOrange);
     if (!m_wskWMaster.sendData(masterRequest()))
         tmrWMasterCancel_Timer();
 }
@@ -39,8 +39,8 @@ void QueryEngine::wskWMaster_DataArrival(int)
     }
     m_tmrWMasterCancel.stop();
     const MasterReplyCollector::Outcome outcome = m_masterReply.add(datagram);
-    setStatus(m_texts.RequestingListText + QLatin1Char('\n') + m_wskWMaster.remoteHost(),
-        StatusOrange);
+    setStatus(
+        m_texts.RequestingListText + QLatin1Char('\n') + m_wskWMaster.remoteHost(), StatusOrange);
     if (outcome == MasterReplyCollector::Outcome::Overflow) {
         tmrWMasterCancel_Timer();
         return;
@@ -50,8 +50,8 @@ void QueryEngine::wskWMaster_DataArrival(int)
         return;
     }
     m_wskWMaster.close();
-    setStatus(m_texts.ReceivingListText + QLatin1Char('\n') + m_wskWMaster.remoteHost(),
-        StatusOrange);
+    setStatus(
+        m_texts.ReceivingListText + QLatin1Char('\n') + m_wskWMaster.remoteHost(), StatusOrange);
     BuildServerTable(m_generation);
 }
 

@@ -101,7 +101,8 @@ void QueryEngine::retry(int index, int error)
         socket.close();
         return;
     }
-    const QString entry = socket.remoteHost() + QLatin1Char(':') + QString::number(socket.remotePort());
+    const QString entry
+        = socket.remoteHost() + QLatin1Char(':') + QString::number(socket.remotePort());
     if (m_retryList.contains(entry)) {
         socket.close();
         return;

@@ -61,15 +61,15 @@ void QueryEngine::setFilterStore(FilterStore *filters)
 
 void QueryEngine::UpdateServerList()
 {
-    ::UpdateServerList(m_stores, m_lists.lstServerList, *m_filters, m_state.lblServers,
-        m_texts.ServersFoundText);
+    ::UpdateServerList(
+        m_stores, m_lists.lstServerList, *m_filters, m_state.lblServers, m_texts.ServersFoundText);
     changed();
 }
 
 void QueryEngine::UpdatePlayerList()
 {
-    ::UpdatePlayerList(m_stores, m_lists.lstPlayerList, *m_filters, m_state.lblPlayers,
-        m_texts.PlayersFoundText);
+    ::UpdatePlayerList(
+        m_stores, m_lists.lstPlayerList, *m_filters, m_state.lblPlayers, m_texts.PlayersFoundText);
     changed();
 }
 

@@ -50,8 +50,8 @@ public:
         ListModel &lvwServerInfo;
     };
 
-    QueryEngine(DisplayedLists lists, const QueryTexts &texts, Prompts &prompts,
-        QObject *parent = nullptr);
+    QueryEngine(
+        DisplayedLists lists, const QueryTexts &texts, Prompts &prompts, QObject *parent = nullptr);
     ~QueryEngine() override;
 
     void setConfig(const Config &config) { m_config = config; }

@@ -5,6 +5,29 @@
 
 #include <vector>
 
+// Cells of an ltvServerList row; lstServerList shows the same columns.
+namespace ServerCell {
+enum : int { Name, Map, Players, Ping, Password, Type, Game, Address, Count };
+}
+// Cells of an ltvPlayerList row; lstPlayerList shows all but the address.
+namespace PlayerCell {
+enum : int {
+    Name,
+    Clan,
+    Ping,
+    Rate,
+    ServerName,
+    Map,
+    Players,
+    ServerPing,
+    Password,
+    Type,
+    Game,
+    Address,
+    Count
+};
+}
+
 // The hidden results of the current query. ServerPlayerLists and ServerVarLists are
 // indexed by a server's row in ltvServerList (index 0 holds nothing).
 //

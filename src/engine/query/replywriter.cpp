@@ -10,13 +10,10 @@
 
 namespace {
 
-constexpr int AddressCell = 7;
-constexpr int PlayerAddressCell = 11;
-
 int rowWithAddress(const ListModel &list, const QString &address)
 {
     for (int r = 1; r <= list.rowCount(); ++r) {
-        if (list.cell(r, AddressCell) == address)
+        if (list.cell(r, ServerCell::Address) == address)
             return r;
     }
     return -1;
@@ -48,7 +45,7 @@ void QueryEngine::ParseInfoResponse(int index, QByteArray data, bool single, int
 void QueryEngine::prepareSingleRefresh(const QString &address)
 {
     m_stores.ltvPlayerList.removeRowsIf([&address](const ListRow &row) {
-        return row.cells.size() > PlayerAddressCell && row.cells[PlayerAddressCell] == address;
+        return row.cells.size() > PlayerCell::Address && row.cells[PlayerCell::Address] == address;
     });
     RebuildPlayersWithoutCustomFilters(m_stores, m_lists.lstPlayerList, *m_filters);
 }
@@ -71,7 +68,8 @@ void QueryEngine::writeReply(const ParsedReply &reply, bool single, const QStrin
     const QString players = playersCellText(reply.RecordCount, reply.MaxPlayers);
     const QString bots = QString::number(reply.BotCount);
     const QString serverPing = QString::number(reply.Ping);
-    const ServerNumbers numbers{reply.RecordCount, reply.MaxPlayers, reply.PasswordMark, reply.Ping};
+    const ServerNumbers numbers{
+        reply.RecordCount, reply.MaxPlayers, reply.PasswordMark, reply.Ping};
     const bool playersShown = ServerIsShown(RuleRow::Player, numbers, *m_filters, hidden);
     const QString storeTag = QString::number(storeIndex);
     const qsizetype records = std::min<qsizetype>(reply.RecordCount, reply.Records.size());
@@ -91,8 +89,8 @@ void QueryEngine::writeReply(const ParsedReply &reply, bool single, const QStrin
     ServerPlayers serverPlayers{reply.Records, reply.RecordCount};
     if (refreshed == -1) {
         ListRow row;
-        row.cells = {reply.Name, reply.Map, players, serverPing, reply.PasswordMark,
-            reply.GameType, reply.GameName, address};
+        row.cells = {reply.Name, reply.Map, players, serverPing, reply.PasswordMark, reply.GameType,
+            reply.GameName, address};
         row.cellTags = {QString(), QString(), bots};
         const int added = m_stores.ltvServerList.addRow(row);
         if (ServerIsShown(RuleRow::Server, numbers, *m_filters, hidden))
@@ -128,7 +126,7 @@ void QueryEngine::refreshServerRow(int displayedRow, int storeIndex)
     if (m_panes)
         m_panes->ShowServerDetails();
     m_lists.lstServerList.setCell(displayedRow, 0, CleanServerText(servers.cell(storeIndex, 0)));
-    for (int c = 1; c <= AddressCell; ++c)
+    for (int c = 1; c <= ServerCell::Address; ++c)
         m_lists.lstServerList.setCell(displayedRow, c, servers.cell(storeIndex, c));
     if (!m_panes)
         return;
