@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QTabWidget>
 
+#include <algorithm>
+
 namespace {
 
 void setColumnTitles(ListView &view, const QStringList &titles)
@@ -18,6 +20,18 @@ void setColumnTitles(ListView &view, const QStringList &titles)
     ListModel &model = view.model();
     for (int c = 0; c < model.columnCount() && c < titles.size(); ++c)
         model.setColumnTitle(c, titles[c]);
+}
+
+// The language's place for a colour label, moved right where this machine's font draws the
+// caption before it wider than the original's did; the caption widens to its text then, so
+// it is neither clipped nor covered.
+int nameLabelLeft(int32_t designLeftTwips, QLabel &caption, const QString &captionText)
+{
+    constexpr int GapPixels = 3;
+    const int textWidth = caption.fontMetrics().horizontalAdvance(captionText) + 1;
+    if (caption.width() < textWidth)
+        caption.resize(textWidth, caption.height());
+    return std::max(TwipsRect::toPixels(designLeftTwips), caption.x() + textWidth + GapPixels);
 }
 
 QueryTexts queryTextsOf(const MainWindowTexts &texts)
@@ -62,8 +76,10 @@ void MainWindow::UpdateLanguage(int languageIndex)
         setColumnTitles(*lvwServerInfo, m_texts.lvwServerInfo);
     }
     if (const std::optional<NameLabelLefts> lefts = nameLabelLefts(languageIndex)) {
-        mclPName->move(TwipsRect::toPixels(lefts->mclPName), mclPName->y());
-        mclSName->move(TwipsRect::toPixels(lefts->mclSName), mclSName->y());
+        mclPName->move(
+            nameLabelLeft(lefts->mclPName, *lblPName, m_texts.PlayerNameText), mclPName->y());
+        mclSName->move(
+            nameLabelLeft(lefts->mclSName, *lblSName, m_texts.ServerNameText), mclSName->y());
     }
     const LabelsAfterSwitch after = labelsAfterLanguageSwitch(
         {lblPlayers->text(), lblServers->text(), lstPlayerList->model().rowCount(),

@@ -57,9 +57,23 @@ TEST_F(WindowTest, EveryLanguageReachesItsControls)
         EXPECT_EQ(control<QPushButton>(*window, "cmdExit").text(), "Exit");
         EXPECT_EQ(control<QPushButton>(*window, "cmdFilters").text(), "Filters");
     }
+    // French places the colour labels further right, and never over their captions however
+    // wide this machine's font draws them.
     window->UpdateLanguage(3);
-    EXPECT_EQ(control<MulticolorLabel>(*window, "mclPName").x(), TwipsRect::toPixels(3580));
-    EXPECT_EQ(control<MulticolorLabel>(*window, "mclSName").x(), TwipsRect::toPixels(7200));
+    const struct {
+        const char *caption;
+        const char *colourLabel;
+        int designLeft;
+        QString text;
+    } labels[] = {{"lblPName", "mclPName", 3580, window->texts().PlayerNameText},
+        {"lblSName", "mclSName", 7200, window->texts().ServerNameText}};
+    for (const auto &label : labels) {
+        const QLabel &caption = control<QLabel>(*window, label.caption);
+        const int left = control<MulticolorLabel>(*window, label.colourLabel).x();
+        EXPECT_GE(left, TwipsRect::toPixels(label.designLeft)) << label.colourLabel;
+        EXPECT_LT(caption.x() + caption.fontMetrics().horizontalAdvance(label.text), left)
+            << label.colourLabel;
+    }
 }
 
 TEST_F(WindowTest, IndexOutsideTheTableKeepsTextsButEmptiesStatusAndReformsCounters)
