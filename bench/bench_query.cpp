@@ -21,7 +21,10 @@ namespace {
 
 class NoPrompts final : public Prompts {
 public:
-    Answer message(const QString &, Buttons, Icon, const QString &) override { return Answer::Cancel; }
+    Answer message(const QString &, Buttons, Icon, const QString &) override
+    {
+        return Answer::Cancel;
+    }
     std::optional<QString> input(const QString &, const QString &, const QString &, bool) override
     {
         return std::nullopt;

@@ -48,9 +48,8 @@ bool isJoinableAddress(const QString &address)
     return colon < 0 || isPort(QStringView(address).mid(colon + 1));
 }
 
-std::optional<GameCommand> buildGameCommand(const QString &executable,
-    const QString &playerName, const QString &address, const QString &password,
-    JoinSource source)
+std::optional<GameCommand> buildGameCommand(const QString &executable, const QString &playerName,
+    const QString &address, const QString &password, JoinSource source)
 {
     const QString target = address.trimmed();
     if (!isJoinableAddress(target))

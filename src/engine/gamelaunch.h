@@ -31,8 +31,7 @@ bool isJoinableAddress(const QString &address);
 // (also when empty), only when not empty from the players list, never for a typed
 // address. A name or password is one argument whatever blanks or quotes it holds.
 // nullopt when the address is not joinable (surrounding blanks are ignored).
-std::optional<GameCommand> buildGameCommand(const QString &executable,
-    const QString &playerName, const QString &address, const QString &password,
-    JoinSource source);
+std::optional<GameCommand> buildGameCommand(const QString &executable, const QString &playerName,
+    const QString &address, const QString &password, JoinSource source);
 
 bool startGame(ProcessStart &starter, const GameCommand &command);

@@ -2,12 +2,12 @@
 
 #include "controls/historybox.h"
 #include "engine/query/queryengine.h"
+#include "joinserver.h"
 #include "listviews/listcontract.h"
 #include "listviews/listsort.h"
 #include "listviews/listview.h"
-#include "joinserver.h"
-#include "selectedserverpanes.h"
 #include "localisation/mainwindowtexts.h"
+#include "selectedserverpanes.h"
 
 #include <QMenu>
 #include <QPushButton>

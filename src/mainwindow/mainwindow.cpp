@@ -3,11 +3,11 @@
 #include "controls/resizer.h"
 #include "designlayout.h"
 #include "engine/query/queryengine.h"
-#include "joinserver.h"
-#include "selectedserverpanes.h"
 #include "engine/settingsstore.h"
+#include "joinserver.h"
 #include "listviews/listcontract.h"
 #include "listviews/listview.h"
+#include "selectedserverpanes.h"
 
 #include <QEvent>
 #include <QFont>
@@ -62,16 +62,18 @@ void MainWindow::connectControls()
         if (hook)
             hook();
     };
-    connect(cmdFilters, &QPushButton::clicked, this, [this, runHook] { runHook(m_hooks.showFilters); });
+    connect(
+        cmdFilters, &QPushButton::clicked, this, [this, runHook] { runHook(m_hooks.showFilters); });
     connect(cmdOrganise, &QPushButton::clicked, this,
         [this, runHook] { runHook(m_hooks.showFavourites); });
-    connect(cmdOptions, &QPushButton::clicked, this, [this, runHook] { runHook(m_hooks.showOptions); });
+    connect(
+        cmdOptions, &QPushButton::clicked, this, [this, runHook] { runHook(m_hooks.showOptions); });
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == lblAbout && event->type() == QEvent::MouseButtonRelease
-        && lblAbout->isEnabled() && m_hooks.showAbout) {
+    if (watched == lblAbout && event->type() == QEvent::MouseButtonRelease && lblAbout->isEnabled()
+        && m_hooks.showAbout) {
         m_hooks.showAbout();
         return true;
     }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/protectedtext.h"
 #include "engine/query/querystate.h"
 #include "engine/query/querytexts.h"
 #include "localisation/mainwindowtexts.h"
 #include "mainwindowservices.h"
-#include "engine/protectedtext.h"
 #include "twipsrect.h"
 
 #include <QWidget>
@@ -37,8 +37,8 @@ struct BoundList;
 class MainWindow final : public QWidget {
     Q_OBJECT
 public:
-    MainWindow(const MainWindowServices &services, MainWindowHooks hooks = {},
-        QWidget *parent = nullptr);
+    MainWindow(
+        const MainWindowServices &services, MainWindowHooks hooks = {}, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // Set by the download window when an installer has been saved; read once at the end

@@ -157,8 +157,8 @@ void MainWindow::createMenus()
     createAction(mPopupAlt, QStringLiteral("mPopCopyColumn"), QStringLiteral("&Copy Column"));
     createAction(mPopupAlt, QStringLiteral("mPopCopyRow"), QStringLiteral("&Copy Row"));
     createAction(mPopupAlt, QStringLiteral("mPopCopyAll"), QStringLiteral("&Copy All"));
-    mPopSelServer
-        = createAction(mPopupAlt, QStringLiteral("mPopSelServer"), QStringLiteral("&Select Server"));
+    mPopSelServer = createAction(
+        mPopupAlt, QStringLiteral("mPopSelServer"), QStringLiteral("&Select Server"));
 
     const auto createCopyMenu = [this](const QString &name, const QString &caption,
                                     const QString &suffix) {
@@ -171,8 +171,8 @@ void MainWindow::createMenus()
         createAction(menu, QStringLiteral("mPopCopyAll") + suffix, QStringLiteral("&Copy All"));
         return menu;
     };
-    mPopupAltPlayers = createCopyMenu(
-        QStringLiteral("mPopupAltPlayers"), QStringLiteral("&AltClickPlayers"), QStringLiteral("P"));
+    mPopupAltPlayers = createCopyMenu(QStringLiteral("mPopupAltPlayers"),
+        QStringLiteral("&AltClickPlayers"), QStringLiteral("P"));
     mPopupAltServerInfo = createCopyMenu(QStringLiteral("mPopupAltServerInfo"),
         QStringLiteral("&AltClickServerInfo"), QStringLiteral("SI"));
 }

@@ -45,7 +45,8 @@ void MainWindow::mirrorQueryState()
     const QueryState &state = m_engine->state();
     const bool first = !m_stateMirrored;
     m_stateMirrored = true;
-    const auto changed = [&](auto member) { return first || state.*member != m_shownState.*member; };
+    const auto changed
+        = [&](auto member) { return first || state.*member != m_shownState.*member; };
     const auto buttonChanged = [&](ButtonState QueryState::*member) {
         return first || !sameButton(state.*member, m_shownState.*member);
     };

@@ -3,10 +3,10 @@
 #include "controls/historybox.h"
 #include "controls/listscroll.h"
 #include "controls/windowsize.h"
-#include "entryhistories.h"
 #include "engine/query/queryengine.h"
 #include "engine/settingkeys.h"
 #include "engine/settingsstore.h"
+#include "entryhistories.h"
 #include "listviews/listcontract.h"
 #include "platform/processexit.h"
 

@@ -8,8 +8,8 @@
 class ProcessStart {
 public:
     virtual ~ProcessStart() = default;
-    virtual bool start(const QString &program, const QStringList &arguments,
-        const QString &workingFolder)
+    virtual bool start(
+        const QString &program, const QStringList &arguments, const QString &workingFolder)
         = 0;
 };
 

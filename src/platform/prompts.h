@@ -15,7 +15,8 @@ public:
 
     virtual ~Prompts() = default;
 
-    virtual Answer message(const QString &text, Buttons buttons, Icon icon, const QString &title) = 0;
+    virtual Answer message(const QString &text, Buttons buttons, Icon icon, const QString &title)
+        = 0;
     // nullopt when the user cancels. A masked box shows what is typed as bullets.
     virtual std::optional<QString> input(const QString &prompt, const QString &title,
         const QString &defaultText = {}, bool masked = false)

@@ -10,18 +10,14 @@ namespace {
 QMessageBox::StandardButtons standardButtons(Prompts::Buttons buttons)
 {
     switch (buttons) {
-    case Prompts::Buttons::Ok:
-        return QMessageBox::Ok;
-    case Prompts::Buttons::OkCancel:
-        return QMessageBox::Ok | QMessageBox::Cancel;
+    case Prompts::Buttons::Ok: return QMessageBox::Ok;
+    case Prompts::Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
     case Prompts::Buttons::AbortRetryIgnore:
         return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
     case Prompts::Buttons::YesNoCancel:
         return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    case Prompts::Buttons::YesNo:
-        return QMessageBox::Yes | QMessageBox::No;
-    case Prompts::Buttons::RetryCancel:
-        return QMessageBox::Retry | QMessageBox::Cancel;
+    case Prompts::Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case Prompts::Buttons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
 }
@@ -29,16 +25,11 @@ QMessageBox::StandardButtons standardButtons(Prompts::Buttons buttons)
 QMessageBox::Icon boxIcon(Prompts::Icon icon)
 {
     switch (icon) {
-    case Prompts::Icon::None:
-        return QMessageBox::NoIcon;
-    case Prompts::Icon::Critical:
-        return QMessageBox::Critical;
-    case Prompts::Icon::Question:
-        return QMessageBox::Question;
-    case Prompts::Icon::Exclamation:
-        return QMessageBox::Warning;
-    case Prompts::Icon::Information:
-        return QMessageBox::Information;
+    case Prompts::Icon::None: return QMessageBox::NoIcon;
+    case Prompts::Icon::Critical: return QMessageBox::Critical;
+    case Prompts::Icon::Question: return QMessageBox::Question;
+    case Prompts::Icon::Exclamation: return QMessageBox::Warning;
+    case Prompts::Icon::Information: return QMessageBox::Information;
     }
     return QMessageBox::NoIcon;
 }
@@ -46,20 +37,13 @@ QMessageBox::Icon boxIcon(Prompts::Icon icon)
 Prompts::Answer answerOf(int button)
 {
     switch (button) {
-    case QMessageBox::Ok:
-        return Prompts::Answer::Ok;
-    case QMessageBox::Abort:
-        return Prompts::Answer::Abort;
-    case QMessageBox::Retry:
-        return Prompts::Answer::Retry;
-    case QMessageBox::Ignore:
-        return Prompts::Answer::Ignore;
-    case QMessageBox::Yes:
-        return Prompts::Answer::Yes;
-    case QMessageBox::No:
-        return Prompts::Answer::No;
-    default:
-        return Prompts::Answer::Cancel;
+    case QMessageBox::Ok: return Prompts::Answer::Ok;
+    case QMessageBox::Abort: return Prompts::Answer::Abort;
+    case QMessageBox::Retry: return Prompts::Answer::Retry;
+    case QMessageBox::Ignore: return Prompts::Answer::Ignore;
+    case QMessageBox::Yes: return Prompts::Answer::Yes;
+    case QMessageBox::No: return Prompts::Answer::No;
+    default: return Prompts::Answer::Cancel;
     }
 }
 

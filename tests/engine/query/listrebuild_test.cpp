@@ -7,7 +7,7 @@
 
 namespace {
 
-struct ServerSpec {
+struct ServerFixture {
     const char *name;
     const char *map;
     int players;
@@ -17,7 +17,7 @@ struct ServerSpec {
     const char *address;
 };
 
-ListRow serverStoreRow(const ServerSpec &s)
+ListRow serverStoreRow(const ServerFixture &s)
 {
     ListRow row;
     row.cells = {QString::fromLatin1(s.name), QString::fromLatin1(s.map),
@@ -45,20 +45,20 @@ class Rebuild : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const ServerSpec servers[] = {
+        const ServerFixture servers[] = {
             {"^1Empty", "mp/q4dm1", 0, 8, 30, "", "10.0.0.1:28004"},
             {"^4Fu\x01ll", "mp/q4dm5", 2, 2, 60, " ", "10.0.0.2:28004"},
             {"Locked", "mp/q4dm5", 1, 16, 150, "*", "10.0.0.3:28004"},
             {"Open", "mp/q4dm2", 3, 8, 100, "", "10.0.0.4:28004"},
         };
-        for (const ServerSpec &spec : servers) {
-            const int index = stores.ltvServerList.addRow(serverStoreRow(spec));
+        for (const ServerFixture &fixture : servers) {
+            const int index = stores.ltvServerList.addRow(serverStoreRow(fixture));
             ServerVars vars;
-            vars.Vars = {QStringLiteral("si_map"), QString::fromLatin1(spec.map)};
+            vars.Vars = {QStringLiteral("si_map"), QString::fromLatin1(fixture.map)};
             vars.Count = 2;
             stores.ServerVarLists.push_back(vars);
             stores.ServerPlayerLists.emplace_back();
-            for (int p = 0; p < spec.players; ++p)
+            for (int p = 0; p < fixture.players; ++p)
                 stores.ltvPlayerList.addRow(
                     playerStoreRow(QStringLiteral("^2P%1_%2").arg(index).arg(p),
                         QStringLiteral("^3Clan"), stores.ltvServerList.row(index), index));
