@@ -1,4 +1,5 @@
 #include "enginefixture.h"
+#include "fakefilterstore.h"
 
 #include "engine/datafolder.h"
 #include "engine/favouritesfile.h"
@@ -407,4 +408,79 @@ TEST_F(EngineTest, ReplyOfARefreshWithoutItsRowIsAddedAsANewServer)
     ASSERT_EQ(engine.stores().ltvPlayerList.rowCount(), 1);
     EXPECT_EQ(engine.stores().ltvPlayerList.rowTag(1), "2");
     EXPECT_EQ(lstServerList.rowTag(1), "2");
+}
+
+TEST_F(EngineTest, CancelWhileTheMasterListIsConvertedSendsNothing)
+{
+    const QString address = QStringLiteral("127.0.1.16");
+    useMaster(address);
+    const int serverPort = Loopback::freePortRange(300, 31200);
+    QList<QByteArray> records;
+    std::vector<std::unique_ptr<Loopback::Peer>> servers;
+    for (int n = 0; n < 300; ++n) {
+        records.append(masterRecord(address, serverPort + n));
+        if (n < 5)
+            servers.push_back(gameServer(address, serverPort + n, [] { return simpleStatus("X", 1, 8); }));
+    }
+    auto master = Loopback::master(address, records);
+    ASSERT_TRUE(master->bound());
+    bool clicked = false;
+    QObject::connect(&engine, &QueryEngine::stateChanged, [&] {
+        if (!clicked && engine.state().lblStatus == "Sorting IP Address Lists") {
+            clicked = true;
+            QTimer::singleShot(0, [&] { engine.cmdCancel_Click(); });
+        }
+    });
+
+    engine.cmdGet_Click();
+    ASSERT_TRUE(waitForStatus("Cancelled"));
+    QTest::qWait(300);
+
+    // The conversion stopped with its query: no querying text over "Cancelled", no request.
+    EXPECT_EQ(engine.state().lblStatus, "Cancelled");
+    EXPECT_LT(engine.ServerCount(), 300);
+    int asked = 0;
+    for (const auto &server : servers)
+        asked += server->requests();
+    EXPECT_EQ(asked, 0);
+    EXPECT_TRUE(engine.state().cmdGet.Enabled && engine.state().cmdGet.Visible);
+}
+
+TEST_F(EngineTest, RefreshRebuildsPlayersWithoutTheCustomFilters)
+{
+    const QString address = QStringLiteral("127.0.1.17");
+    useMaster(address);
+    const int serverPort = Loopback::freePortRange(2, 31600);
+    auto shown = gameServer(address, serverPort, [] { return simpleStatus("Shown", 1, 8); });
+    auto hidden = gameServer(address, serverPort + 1, [] {
+        Loopback::Status status = simpleStatus("Hidden", 2, 8);
+        status.vars.append(qMakePair(QByteArray("si_pure"), QByteArray("0")));
+        return status;
+    });
+    auto master = Loopback::master(
+        address, {masterRecord(address, serverPort), masterRecord(address, serverPort + 1)});
+    ASSERT_TRUE(master->bound());
+    FakeFilterStore filters;
+    filters.rows = {{"si_pure", "1"}}; // "Hidden" reports 0, "Shown" nothing at all
+    filters.rows.append(FilterRow{"si_name", "shown"});
+    engine.setFilterStore(&filters);
+
+    engine.cmdGet_Click();
+    ASSERT_TRUE(waitForStatus("Done"));
+    EXPECT_TRUE(lstServerList.rowCount() == 0 && lstPlayerList.rowCount() == 0);
+
+    filters.rows = {{"si_name", "shown"}};
+    engine.UpdateServerList();
+    engine.UpdatePlayerList();
+    ASSERT_EQ(column(lstServerList, 0), QStringList({"Shown"}));
+    ASSERT_EQ(lstPlayerList.rowCount(), 1);
+
+    // The refresh of "Shown" rebuilds the players without the custom step: "Hidden"'s two
+    // players come back until the next rebuild.
+    engine.GetServerStats(address, serverPort);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lstPlayerList.rowCount() == 3; }, 3000));
+    EXPECT_EQ(engine.state().lblPlayers, "3 players found");
+    EXPECT_EQ(column(lstServerList, 0), QStringList({"Shown"}));
+    engine.UpdatePlayerList();
+    EXPECT_EQ(lstPlayerList.rowCount(), 1);
 }
