@@ -5,6 +5,7 @@
 #include "engine/settingkeys.h"
 #include "engine/settingsstore.h"
 #include "common/fakeprompts.h"
+#include "listcells.h"
 #include "listviews/model/listmodel.h"
 #include "loopbackpeers.h"
 
@@ -71,13 +72,7 @@ protected:
         return QTest::qWaitFor([&] { return engine.state().lblStatus == status; }, timeoutMs);
     }
 
-    QStringList column(const ListModel &list, int c) const
-    {
-        QStringList cells;
-        for (int r = 1; r <= list.rowCount(); ++r)
-            cells.append(list.cell(r, c));
-        return cells;
-    }
+    static QStringList column(const ListModel &list, int c) { return columnCells(list, c); }
 
     ListModel lstServerList;
     ListModel lstPlayerList;

@@ -2,6 +2,7 @@
 
 #include "engine/query/displayedrows.h"
 #include "fakefilterstore.h"
+#include "listcells.h"
 
 #include <gtest/gtest.h>
 
@@ -75,13 +76,7 @@ protected:
         UpdatePlayerList(stores, lstPlayerList, filters, lblPlayers, playersFound);
         return column(lstPlayerList, 0);
     }
-    static QStringList column(const ListModel &list, int c)
-    {
-        QStringList cells;
-        for (int i = 1; i <= list.rowCount(); ++i)
-            cells.append(list.cell(i, c));
-        return cells;
-    }
+    static QStringList column(const ListModel &list, int c) { return columnCells(list, c); }
 
     QueryStores stores;
     FakeFilterStore filters;
