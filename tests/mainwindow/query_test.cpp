@@ -1,5 +1,6 @@
 #include "windowfixture.h"
 
+#include "../engine/query/farmprocess.h"
 #include "../engine/query/loopbackpeers.h"
 #include "controls/historybox.h"
 #include "engine/query/queryengine.h"
@@ -94,4 +95,35 @@ TEST_F(SlowWindowQueryTest, ClosingDuringAQueryCancelsItBeforeSaving)
     EXPECT_EQ(processExit.calls, 1);
     EXPECT_EQ(control<QLabel>(*window, "lblStatus").text(), "Cancelled");
     EXPECT_EQ(stored(SettingKeys::FindBox), QStringLiteral("alpha\1"));
+}
+
+// The farm's mixed servers, silent, refused and damaged ones among them, from the button.
+TEST_F(WindowTest, QueryMastersAgainstTheFarmShowsEveryAnsweringServer)
+{
+    const QString farmAddress = QStringLiteral("127.0.7.5");
+    MasterQuery::saveSetting(SettingKeys::StartPort, QString::number(Loopback::freePortRange(24)));
+    MasterQuery::saveSetting(SettingKeys::MasterServer, farmAddress);
+    FarmProcess farm(farmAddress,
+        {"--servers", "80", "--first-port", "33500", "--silent", "3", "--refused", "2",
+            "--malformed", "5", "--seed", "7"});
+    ASSERT_TRUE(farm.ready()) << qPrintable(farm.errors());
+    auto window = showWindow();
+    window->engine().setConfig({2000, 500});
+    auto &status = control<QLabel>(*window, "lblStatus");
+    QTest::mouseClick(&control<QPushButton>(*window, "cmdGet"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return status.text() == "Done"; }, 10000))
+        << status.text().toStdString();
+
+    const QueryStores &stores = window->engine().stores();
+    // 72 well-formed answers; the damaged replies that still parse add at most five more.
+    EXPECT_GE(stores.ltvServerList.rowCount(), 72);
+    EXPECT_LE(stores.ltvServerList.rowCount(), 77);
+    const ListModel &servers = control<ListView>(*window, "lstServerList").model();
+    const ListModel &players = control<ListView>(*window, "lstPlayerList").model();
+    EXPECT_EQ(servers.rowCount(), stores.ltvServerList.rowCount()); // every switch is on
+    EXPECT_EQ(control<QLabel>(*window, "lblServers").text(),
+        QString::number(servers.rowCount()) + " servers found");
+    EXPECT_EQ(control<QLabel>(*window, "lblPlayers").text(),
+        QString::number(players.rowCount()) + " players found");
+    EXPECT_EQ(window->engine().RetryList().size(), 2);
 }

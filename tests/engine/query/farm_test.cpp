@@ -1,11 +1,11 @@
 #include "engine/inforesponseparser.h"
 #include "engine/statusprotocol.h"
+#include "farmprocess.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <QList>
-#include <QProcess>
 #include <QStringList>
 #include <QUdpSocket>
 #include <gtest/gtest.h>
@@ -32,34 +32,13 @@ const QByteArray StatusRequest = statusRequest();
 const QByteArray Challenge = StatusRequest.right(4);
 const QByteArray ReplyStart("\xFF\xFFinfoResponse\0", 15);
 
-class Farm {
+// Every farm of these tests has its master on FarmAddress.
+class Farm : public FarmProcess {
 public:
-    explicit Farm(QStringList arguments)
+    explicit Farm(const QStringList &arguments)
+        : FarmProcess(FarmAddress, arguments)
     {
-        arguments << QStringLiteral("--master") << FarmAddress << QStringLiteral("--lifetime-s")
-                  << QStringLiteral("60");
-        m_process.start(QStringLiteral(SENTREL_FARM_PROGRAM), arguments);
-        QElapsedTimer waited;
-        waited.start();
-        while (!m_process.canReadLine() && waited.elapsed() < 10000
-            && m_process.state() != QProcess::NotRunning)
-            m_process.waitForReadyRead(100);
-        m_ready = m_process.readLine() == "ready\n";
-        if (!m_ready)
-            m_errors = QString::fromLocal8Bit(m_process.readAllStandardError());
     }
-    ~Farm()
-    {
-        m_process.kill();
-        m_process.waitForFinished();
-    }
-    bool ready() const { return m_ready; }
-    QString errors() const { return m_errors; }
-
-private:
-    QProcess m_process;
-    bool m_ready = false;
-    QString m_errors;
 };
 
 class Client {
