@@ -1,6 +1,7 @@
 #include "resizer.h"
 
 #include "colourvalue.h"
+#include "engine/twips.h"
 
 #include <QAbstractItemView>
 #include <QGuiApplication>
@@ -9,24 +10,11 @@
 #include <QPainter>
 #include <QScopedValueRollback>
 
-#include <cmath>
-
 namespace {
 
-constexpr int TwipsPerPixel = Resizer::TwipsPerPixel;
 constexpr int SmallestPaneMinimum = 90;
 // A list view's border is hidden by placing it one pixel beyond each edge it touches.
 constexpr int ListBorder = TwipsPerPixel;
-
-int toPixels(int twips)
-{
-    return static_cast<int>(std::lround(twips / static_cast<double>(TwipsPerPixel)));
-}
-
-int toTwips(int pixels)
-{
-    return pixels * TwipsPerPixel;
-}
 
 bool isListView(const QWidget *pane)
 {
@@ -42,35 +30,41 @@ public:
     {
     }
 
-    int position(const QWidget *pane) const { return toTwips(m_stacked ? pane->y() : pane->x()); }
+    int position(const QWidget *pane) const
+    {
+        return pixelsToTwips(m_stacked ? pane->y() : pane->x());
+    }
     int size(const QWidget *pane) const
     {
-        return toTwips(m_stacked ? pane->height() : pane->width());
+        return pixelsToTwips(m_stacked ? pane->height() : pane->width());
     }
-    int along(const QPoint &pixels) const { return toTwips(m_stacked ? pixels.y() : pixels.x()); }
+    int along(const QPoint &pixels) const
+    {
+        return pixelsToTwips(m_stacked ? pixels.y() : pixels.x());
+    }
 
     void place(QWidget *pane, int alongPos, int acrossPos, int alongSize, int acrossSize) const
     {
         if (m_stacked)
-            pane->setGeometry(
-                toPixels(acrossPos), toPixels(alongPos), toPixels(acrossSize), toPixels(alongSize));
+            pane->setGeometry(twipsToPixels(acrossPos), twipsToPixels(alongPos),
+                twipsToPixels(acrossSize), twipsToPixels(alongSize));
         else
-            pane->setGeometry(
-                toPixels(alongPos), toPixels(acrossPos), toPixels(alongSize), toPixels(acrossSize));
+            pane->setGeometry(twipsToPixels(alongPos), twipsToPixels(acrossPos),
+                twipsToPixels(alongSize), twipsToPixels(acrossSize));
     }
     void setSize(QWidget *pane, int twips) const
     {
         if (m_stacked)
-            pane->resize(pane->width(), toPixels(twips));
+            pane->resize(pane->width(), twipsToPixels(twips));
         else
-            pane->resize(toPixels(twips), pane->height());
+            pane->resize(twipsToPixels(twips), pane->height());
     }
     void setPosition(QWidget *pane, int twips) const
     {
         if (m_stacked)
-            pane->move(pane->x(), toPixels(twips));
+            pane->move(pane->x(), twipsToPixels(twips));
         else
-            pane->move(toPixels(twips), pane->y());
+            pane->move(twipsToPixels(twips), pane->y());
     }
 
 private:
@@ -284,7 +278,7 @@ void Resizer::layoutBothPanes(const Panes &panes)
     m_bar->setCursor(isStacked() ? Qt::SizeVerCursor : Qt::SizeHorCursor);
 
     const int inner = innerExtent();
-    const int across = toTwips(isStacked() ? m_clientArea->width() : m_clientArea->height());
+    const int across = pixelsToTwips(isStacked() ? m_clientArea->width() : m_clientArea->height());
     const int minimum1 = m_minimumSize[slotAt(1)];
     const int minimum2 = m_minimumSize[slotAt(2)];
     int size1 = axis.size(panes.first);
@@ -354,13 +348,13 @@ void Resizer::applyFrame()
 
 int Resizer::outerExtent() const
 {
-    return toTwips(isStacked() ? height() : width());
+    return pixelsToTwips(isStacked() ? height() : width());
 }
 
 int Resizer::innerExtent() const
 {
     const QRect client = contentsRect();
-    return toTwips(isStacked() ? client.height() : client.width());
+    return pixelsToTwips(isStacked() ? client.height() : client.width());
 }
 
 void Resizer::resizeEvent(QResizeEvent *event)

@@ -21,7 +21,6 @@ class Resizer final : public QFrame {
     Q_OBJECT
 
 public:
-    static constexpr int TwipsPerPixel = 15;
     static constexpr int StackedOrientation = 0;
     static constexpr int SideBySideOrientation = 1;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "listviews/model/listmodel.h"
+#include "engine/twips.h"
 #include "listviews/rowcountmirror.h"
 
 #include <QColor>
@@ -23,7 +24,7 @@ class ListView final : public QTableView {
 public:
     static constexpr int HeaderDragDropStyle = 0x10;
     static constexpr int FullRowSelectStyle = 0x20;
-    static constexpr int TwipsPerPixel = 15;
+    static constexpr int TwipsPerPixel = ::TwipsPerPixel;
 
     explicit ListView(QWidget *parent = nullptr);
 

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "engine/twips.h"
+
 #include <QRect>
 
-#include <cmath>
 #include <cstdint>
 
-// A rectangle in twips (15 to a pixel), as the design tables give them.
+// A rectangle in twips, as the design tables give them.
 struct TwipsRect {
     int32_t left = 0;
     int32_t top = 0;
@@ -21,10 +22,6 @@ struct TwipsRect {
         return {toPixels(left), toPixels(top), toPixels(width), toPixels(height)};
     }
 
-    static constexpr int TwipsPerPixel = 15;
-    static int toPixels(int32_t twips)
-    {
-        return static_cast<int>(std::lround(static_cast<double>(twips) / TwipsPerPixel));
-    }
-    static int32_t toTwips(int pixels) { return static_cast<int32_t>(pixels) * TwipsPerPixel; }
+    static int toPixels(int32_t twips) { return twipsToPixels(twips); }
+    static int32_t toTwips(int pixels) { return pixelsToTwips(pixels); }
 };

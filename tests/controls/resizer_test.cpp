@@ -1,5 +1,7 @@
 #include "controls/resizer.h"
 
+#include "engine/twips.h"
+
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTableView>
@@ -10,7 +12,7 @@
 
 namespace {
 
-constexpr int Twips = Resizer::TwipsPerPixel;
+constexpr int Twips = TwipsPerPixel;
 
 // A shown side-by-side control without border, 600 x 400 pixels, with plain panes
 // added as slot A and slot B.
