@@ -1,9 +1,9 @@
 // A whole master query against the loopback farm, timed from "Query Masters" to "Done".
 // Prints wall time, CPU time per reply, peak memory and the rows shown; asserts nothing.
-#include "engine/query/queryengine.h"
+#include "query/queryengine.h"
 #include "engine/settingkeys.h"
 #include "engine/settingsstore.h"
-#include "listviews/model/listmodel.h"
+#include "lists/listmodel.h"
 #include "platform/prompts.h"
 
 #include <QCoreApplication>

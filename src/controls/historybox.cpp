@@ -1,6 +1,6 @@
 #include "historybox.h"
 
-#include "listviews/model/inputcodes.h"
+#include "platform/inputcodes.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "listviews/model/buttonmemory.h"
-#include "listviews/model/listid.h"
+#include "lists/buttonmemory.h"
+#include "lists/listid.h"
 
 #include <QObject>
 

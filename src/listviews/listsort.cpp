@@ -3,8 +3,8 @@
 #include "engine/settingkeys.h"
 #include "engine/settingsstore.h"
 #include "listviews/listview.h"
-#include "listviews/model/sortkeys.h"
-#include "listviews/model/storednumber.h"
+#include "lists/sortkeys.h"
+#include "lists/storednumber.h"
 
 namespace {
 

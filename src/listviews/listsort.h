@@ -1,6 +1,6 @@
 #pragma once
 
-#include "listviews/model/listid.h"
+#include "lists/listid.h"
 
 class ListView;
 

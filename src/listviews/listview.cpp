@@ -1,7 +1,7 @@
 #include "listview.h"
 
-#include "listviews/model/columnlayout.h"
-#include "listviews/model/inputcodes.h"
+#include "lists/columnlayout.h"
+#include "platform/inputcodes.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

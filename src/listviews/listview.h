@@ -1,6 +1,6 @@
 #pragma once
 
-#include "listviews/model/listmodel.h"
+#include "lists/listmodel.h"
 #include "engine/twips.h"
 #include "listviews/rowcountmirror.h"
 

@@ -1,7 +1,7 @@
 #include "mainwindow.h"
 
 #include "controls/historybox.h"
-#include "engine/query/queryengine.h"
+#include "query/queryengine.h"
 #include "joinserver.h"
 #include "listviews/listcontract.h"
 #include "listviews/listsort.h"

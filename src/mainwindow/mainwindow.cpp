@@ -2,7 +2,7 @@
 
 #include "controls/resizer.h"
 #include "designlayout.h"
-#include "engine/query/queryengine.h"
+#include "query/queryengine.h"
 #include "engine/settingsstore.h"
 #include "joinserver.h"
 #include "listviews/listcontract.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/protectedtext.h"
-#include "engine/query/querystate.h"
-#include "engine/query/querytexts.h"
+#include "query/querystate.h"
+#include "query/querytexts.h"
 #include "localisation/mainwindowtexts.h"
 #include "mainwindowservices.h"
 #include "twipsrect.h"

@@ -6,7 +6,7 @@
 #include "controls/progressbar.h"
 #include "controls/resizer.h"
 #include "designlayout.h"
-#include "engine/query/queryengine.h"
+#include "query/queryengine.h"
 #include "engine/settingsstore.h"
 #include "listviews/listcontract.h"
 #include "listviews/listview.h"

@@ -2,7 +2,7 @@
 
 #include "controls/colourvalue.h"
 #include "controls/progressbar.h"
-#include "engine/query/queryengine.h"
+#include "query/queryengine.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -4,7 +4,7 @@
 #include "controls/multicolorlabel.h"
 #include "engine/colourcodes.h"
 #include "engine/numbers.h"
-#include "engine/query/queryengine.h"
+#include "query/queryengine.h"
 #include "engine/settingkeys.h"
 #include "engine/settingsstore.h"
 #include "listviews/listview.h"

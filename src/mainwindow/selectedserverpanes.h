@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/query/serverpanes.h"
+#include "query/serverpanes.h"
 
 #include <QString>
 

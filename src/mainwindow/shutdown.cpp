@@ -3,7 +3,7 @@
 #include "controls/historybox.h"
 #include "controls/listscroll.h"
 #include "controls/windowsize.h"
-#include "engine/query/queryengine.h"
+#include "query/queryengine.h"
 #include "engine/settingkeys.h"
 #include "engine/settingsstore.h"
 #include "entryhistories.h"

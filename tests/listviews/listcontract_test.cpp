@@ -4,7 +4,7 @@
 #include "listviews/listsort.h"
 #include "fakepopupmenu.h"
 #include "listtestviews.h"
-#include "settingsreset.h"
+#include "common/settingsreset.h"
 
 #include <QAction>
 #include <QHeaderView>

@@ -3,7 +3,7 @@
 #include "engine/settingkeys.h"
 #include "engine/settingsstore.h"
 #include "listtestviews.h"
-#include "settingsreset.h"
+#include "common/settingsreset.h"
 
 #include <QAbstractItemModelTester>
 

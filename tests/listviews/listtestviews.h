@@ -1,7 +1,7 @@
 #pragma once
 
 #include "listviews/listview.h"
-#include "listviews/model/listid.h"
+#include "lists/listid.h"
 
 #include <QStringList>
 

@@ -1,5 +1,5 @@
 #include "listviews/listview.h"
-#include "qstringprinter.h"
+#include "common/qstringprinter.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,8 +1,8 @@
 #include "windowfixture.h"
 
-#include "../engine/query/loopbackpeers.h"
+#include "../query/loopbackpeers.h"
 #include "controls/historybox.h"
-#include "engine/query/queryengine.h"
+#include "query/queryengine.h"
 #include "engine/settingkeys.h"
 #include "listviews/listview.h"
 #include "platform/processstart.h"

@@ -7,7 +7,7 @@
 #include "engine/fakeprocessstart.h"
 #include "engine/favouritesfile.h"
 #include "engine/protectedtext.h"
-#include "engine/query/queryengine.h"
+#include "query/queryengine.h"
 #include "engine/settingkeys.h"
 #include "engine/settingsstore.h"
 #include "listviews/listview.h"
@@ -16,8 +16,8 @@
 
 #include "listcolumns.h"
 
-#include "../engine/query/loopbackpeers.h"
-#include "../listviews/qstringprinter.h"
+#include "../query/loopbackpeers.h"
+#include "common/qstringprinter.h"
 
 #include <QDir>
 #include <QFile>

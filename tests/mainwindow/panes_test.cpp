@@ -3,7 +3,7 @@
 #include "common/fakeprompts.h"
 #include "controls/multicolorlabel.h"
 #include "engine/colourcodes.h"
-#include "engine/query/queryengine.h"
+#include "query/queryengine.h"
 #include "engine/settingkeys.h"
 #include "engine/settingsstore.h"
 #include "listviews/listview.h"
@@ -11,8 +11,8 @@
 
 #include "listcolumns.h"
 
-#include "../engine/query/loopbackpeers.h"
-#include "../listviews/qstringprinter.h"
+#include "../query/loopbackpeers.h"
+#include "common/qstringprinter.h"
 
 #include <QLabel>
 #include <QTest>

@@ -1,9 +1,9 @@
 #include "windowfixture.h"
 
-#include "../engine/query/farmprocess.h"
-#include "../engine/query/loopbackpeers.h"
+#include "../query/farmprocess.h"
+#include "../query/loopbackpeers.h"
 #include "controls/historybox.h"
-#include "engine/query/queryengine.h"
+#include "query/queryengine.h"
 #include "engine/settingkeys.h"
 #include "listviews/listview.h"
 

@@ -3,7 +3,7 @@
 #include "controls/historybox.h"
 #include "engine/settingkeys.h"
 #include "listviews/listview.h"
-#include "listviews/model/listid.h"
+#include "lists/listid.h"
 
 #include <QPushButton>
 #include <QTabWidget>

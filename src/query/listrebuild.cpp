@@ -1,0 +1,140 @@
+#include "query/listrebuild.h"
+
+#include "engine/numbers.h"
+#include "query/displayedrows.h"
+#include "query/displayrule.h"
+
+#include <vector>
+
+namespace {
+
+// The switches read once per rebuild (the store may read them from the settings at each
+// call); the rows are still read from the store at each custom-filter evaluation.
+class SwitchSnapshot final : public FilterStore {
+public:
+    explicit SwitchSnapshot(const FilterStore &source)
+        : m_source(source)
+        , m_includeEmpty(source.chkIncludeEmpty())
+        , m_includeFull(source.chkIncludeFull())
+        , m_includePassworded(source.chkIncludePassworded())
+        , m_maxPing(source.chkMaxPing())
+        , m_maxPingText(m_maxPing == 1 ? source.txtMaxPing() : QString())
+    {
+    }
+    int chkIncludeEmpty() const override { return m_includeEmpty; }
+    int chkIncludeFull() const override { return m_includeFull; }
+    int chkIncludePassworded() const override { return m_includePassworded; }
+    int chkMaxPing() const override { return m_maxPing; }
+    QString txtMaxPing() const override { return m_maxPingText; }
+    QList<FilterRow> filterRows() const override { return m_source.filterRows(); }
+
+private:
+    const FilterStore &m_source;
+    int m_includeEmpty;
+    int m_includeFull;
+    int m_includePassworded;
+    int m_maxPing;
+    QString m_maxPingText;
+};
+
+const ServerVars &varsOfServer(const QueryStores &stores, size_t serverIndex)
+{
+    return stores.ServerVarLists[serverIndex < stores.ServerVarLists.size() ? serverIndex : 0];
+}
+
+// One custom-filter answer per server: all players of a server share it.
+class CustomFilterCache {
+public:
+    CustomFilterCache(const QueryStores &stores, const FilterStore &filters)
+        : m_stores(stores)
+        , m_filters(filters)
+        , m_answers(stores.ServerVarLists.size(), Answer::Unknown)
+    {
+    }
+
+    bool hidden(size_t serverIndex)
+    {
+        // Indices outside the per-server lists share slot 0, which holds no variables.
+        const size_t slot = serverIndex < m_answers.size() ? serverIndex : 0;
+        if (m_answers[slot] == Answer::Unknown) {
+            const bool isHidden
+                = MatchesServerFilters(varsOfServer(m_stores, slot), m_filters.filterRows());
+            m_answers[slot] = isHidden ? Answer::Hidden : Answer::Shown;
+        }
+        return m_answers[slot] == Answer::Hidden;
+    }
+
+private:
+    enum class Answer : quint8 { Unknown, Hidden, Shown };
+    const QueryStores &m_stores;
+    const FilterStore &m_filters;
+    std::vector<Answer> m_answers;
+};
+
+size_t serverIndexOfPlayerRow(const ListRow &storeRow)
+{
+    const std::optional<int32_t> index = toInt32(LeadingNumber(storeRow.tag));
+    return index && *index > 0 ? static_cast<size_t>(*index) : 0;
+}
+
+void refreshCounter(QString &counter, int rowCount, const QString &foundText)
+{
+    if (!counter.isEmpty())
+        counter = QString::number(rowCount) + QLatin1Char(' ') + foundText;
+}
+
+enum class CustomStep { Applied, LeftOut };
+
+void rebuildPlayers(const QueryStores &stores, ListModel &lstPlayerList, const FilterStore &filters,
+    CustomStep customStep)
+{
+    const SwitchSnapshot switches(filters);
+    CustomFilterCache custom(stores, switches);
+    std::vector<ListRow> rows;
+    const std::vector<ListRow> &storeRows = stores.ltvPlayerList.rows();
+    for (size_t i = 0; i < storeRows.size(); ++i) {
+        const ListRow &storeRow = storeRows[i];
+        const ServerNumbers numbers = serverNumbersOfPlayerRow(storeRow);
+        // Steps 1-4 first, so servers those steps hide never need the custom filters.
+        if (!ServerIsShown(RuleRow::Player, numbers, switches, false))
+            continue;
+        if (customStep == CustomStep::Applied && custom.hidden(serverIndexOfPlayerRow(storeRow)))
+            continue;
+        rows.push_back(displayedPlayerRow(storeRow, static_cast<int>(i + 1)));
+    }
+    lstPlayerList.resetRows(std::move(rows));
+}
+
+}
+
+void UpdateServerList(const QueryStores &stores, ListModel &lstServerList,
+    const FilterStore &filters, QString &lblServers, const QString &serversFoundText)
+{
+    const SwitchSnapshot switches(filters);
+    std::vector<ListRow> rows;
+    const std::vector<ListRow> &storeRows = stores.ltvServerList.rows();
+    for (size_t i = 0; i < storeRows.size(); ++i) {
+        const size_t storeIndex = i + 1;
+        const ServerNumbers numbers = serverNumbersOfServerRow(storeRows[i]);
+        if (!ServerIsShown(RuleRow::Server, numbers, switches, false))
+            continue;
+        if (MatchesServerFilters(varsOfServer(stores, storeIndex), switches.filterRows()))
+            continue;
+        rows.push_back(displayedServerRow(storeRows[i], static_cast<int>(storeIndex)));
+    }
+    lstServerList.resetRows(std::move(rows));
+    refreshCounter(lblServers, lstServerList.rowCount(), serversFoundText);
+}
+
+void UpdatePlayerList(const QueryStores &stores, ListModel &lstPlayerList,
+    const FilterStore &filters, QString &lblPlayers, const QString &playersFoundText)
+{
+    rebuildPlayers(stores, lstPlayerList, filters, CustomStep::Applied);
+    refreshCounter(lblPlayers, lstPlayerList.rowCount(), playersFoundText);
+}
+
+void RebuildPlayersWithoutCustomFilters(
+    const QueryStores &stores, ListModel &lstPlayerList, const FilterStore &filters)
+{
+    rebuildPlayers(stores, lstPlayerList, filters, CustomStep::LeftOut);
+}

@@ -1,0 +1,148 @@
+#pragma once
+
+#include "engine/masterprotocol.h"
+#include "query/filterstore.h"
+#include "query/querystate.h"
+#include "query/querystores.h"
+#include "query/querytexts.h"
+#include "engine/serverentry.h"
+#include "platform/udpsocket.h"
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QTimer>
+
+#include <array>
+#include <memory>
+
+class ListModel;
+class Prompts;
+class ServerPanes;
+struct ParsedReply;
+
+// The query engine: the master query, the status queries over the socket pool with their
+// time-outs and one retry, the favourites query, and the writing of every reply into the
+// hidden stores and the displayed lists.
+//
+// Everything runs on the window thread. The engine waits by yielding to the message loop,
+// so replies, time-outs and clicks (a new query or Cancel included) run inside its loops.
+// Every query start and every cancel bumps m_generation; a loop that yielded compares it
+// with the value it started under and stops when its query is gone, and m_queryStarts tells
+// a reply or a send that began before a newer query started to drop itself.
+class QueryEngine final : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int SocketCount = 20;
+
+    struct Config {
+        int masterTimeoutMs = 2000;
+        int serverTimeoutMs = 1500;
+    };
+
+    struct DisplayedLists {
+        ListModel &lstServerList;
+        ListModel &lstPlayerList;
+        ListModel &lvwPlayers;
+        ListModel &lvwServerInfo;
+    };
+
+    QueryEngine(
+        DisplayedLists lists, const QueryTexts &texts, Prompts &prompts, QObject *parent = nullptr);
+    ~QueryEngine() override;
+
+    void setConfig(const Config &config) { m_config = config; }
+    // The filter window, once it exists; until then the switches come from the settings.
+    void setFilterStore(FilterStore *filters);
+    const FilterStore &filterStore() const { return *m_filters; }
+    void setPanes(ServerPanes *panes) { m_panes = panes; }
+
+    const QueryState &state() const { return m_state; }
+    bool queryRunning() const { return m_state.cmdCancel.Visible; }
+    const QueryStores &stores() const { return m_stores; }
+    const QList<ServerEntry> &ServerTable() const { return m_serverTable; }
+    int ServerCount() const { return static_cast<int>(m_serverTable.size()); }
+    int MaxSocketIndex() const { return m_maxSocketIndex; }
+    const UdpSocket &querySocket(int i) const { return *m_wsHLData[static_cast<size_t>(i)]; }
+    const UdpSocket &masterSocket() const { return m_wskWMaster; }
+    const QSet<QString> &RetryList() const { return m_retryList; }
+
+    // The buttons' handlers.
+    void cmdGet_Click();
+    void cmdFav_Click();
+    void cmdCancel_Click();
+
+    // Sends one status request on the next free socket; a reply that comes while no query
+    // runs refreshes that server in place.
+    void GetServerStats(const QString &ip, int port);
+
+    // Rebuild the displayed main lists from the stores under the display rule.
+    void UpdateServerList();
+    void UpdatePlayerList();
+
+signals:
+    void stateChanged();
+
+private:
+    // Master query.
+    void wskWMaster_DataArrival(int bytes);
+    void tmrWMasterCancel_Timer();
+    void BuildServerTable(quint64 generation);
+
+    // Dispatcher.
+    void setUpSockets(bool emptyRetryList);
+    void clearResults();
+    void showQueryRunning();
+    void restoreButtons();
+    void QueryServers(quint64 generation);
+    bool LoadFavourites();
+    void tmrCancel_Timer(int index);
+    void wsHLData_DataArrival(int index, int bytes);
+    void retry(int index, int error);
+    int freeSocket() const; // -1 when every usable socket is busy
+    bool anyUsableSocket() const;
+    bool anyQuerySocketOpen() const;
+
+    // Replies.
+    void ParseInfoResponse(int index, QByteArray data, bool single, int ping);
+    void prepareSingleRefresh(const QString &address);
+    void writeReply(const ParsedReply &reply, bool single, const QString &address);
+    void refreshServerRow(int displayedRow, int storeIndex);
+    void writeCounters();
+
+    void setStatus(const QString &text, uint32_t colour);
+    void changed() { emit stateChanged(); }
+    // Handles pending events; waits for one first when waitForEvent and a timer is certain
+    // to end the wait.
+    void yieldToMessageLoop(bool waitForEvent = false);
+    quint32 tickCount() const { return static_cast<quint32>(m_clock.elapsed()); }
+
+    DisplayedLists m_lists;
+    const QueryTexts &m_texts;
+    Prompts &m_prompts;
+    std::unique_ptr<FilterStore> m_settingsFilters;
+    FilterStore *m_filters;
+    ServerPanes *m_panes = nullptr;
+    Config m_config;
+
+    QueryState m_state;
+    QueryStores m_stores;
+    QList<ServerEntry> m_serverTable;
+    MasterReplyCollector m_masterReply;
+
+    std::array<std::unique_ptr<UdpSocket>, SocketCount> m_wsHLData;
+    std::array<std::unique_ptr<QTimer>, SocketCount> m_tmrCancel;
+    std::array<quint32, SocketCount> m_sendTick{};
+    std::array<bool, SocketCount> m_usable{};
+    UdpSocket m_wskWMaster;
+    QTimer m_tmrWMasterCancel;
+    int m_maxSocketIndex = 0;
+    QSet<QString> m_retryList;
+
+    QElapsedTimer m_clock;
+    quint64 m_generation = 0;
+    quint64 m_queryStarts = 0;
+};

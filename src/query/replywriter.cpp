@@ -1,0 +1,145 @@
+#include "queryengine.h"
+
+#include "engine/colourcodes.h"
+#include "engine/inforesponseparser.h"
+#include "query/displayedrows.h"
+#include "query/displayrule.h"
+#include "query/listrebuild.h"
+#include "query/serverpanes.h"
+#include "lists/listmodel.h"
+
+namespace {
+
+int rowWithAddress(const ListModel &list, const QString &address)
+{
+    for (int r = 1; r <= list.rowCount(); ++r) {
+        if (list.cell(r, ServerCell::Address) == address)
+            return r;
+    }
+    return -1;
+}
+
+}
+
+void QueryEngine::ParseInfoResponse(int index, QByteArray data, bool single, int ping)
+{
+    const auto slot = static_cast<size_t>(index);
+    UdpSocket &socket = *m_wsHLData[slot];
+    const QString address
+        = socket.remoteHostIP() + QLatin1Char(':') + QString::number(socket.remotePort());
+    m_tmrCancel[slot]->stop();
+    socket.close();
+    if (single)
+        prepareSingleRefresh(address);
+
+    const quint64 queryStarts = m_queryStarts;
+    const ParsedReply reply
+        = parseInfoResponse(std::move(data), ping, [this] { yieldToMessageLoop(); });
+    // A query started while the players were read has emptied the stores this reply
+    // belonged with.
+    if (m_queryStarts != queryStarts || reply.TooShort)
+        return;
+    writeReply(reply, single, address);
+}
+
+void QueryEngine::prepareSingleRefresh(const QString &address)
+{
+    m_stores.ltvPlayerList.removeRowsIf([&address](const ListRow &row) {
+        return row.cells.size() > PlayerCell::Address && row.cells[PlayerCell::Address] == address;
+    });
+    RebuildPlayersWithoutCustomFilters(m_stores, m_lists.lstPlayerList, *m_filters);
+}
+
+void QueryEngine::writeReply(const ParsedReply &reply, bool single, const QString &address)
+{
+    const bool hidden = MatchesServerFilters(reply.Vars, m_filters->filterRows());
+    // Looked up now, after the parse's yields: a sort or rebuild meanwhile moves rows.
+    int refreshed = single ? rowWithAddress(m_lists.lstServerList, address) : -1;
+    int storeIndex = m_stores.ltvServerList.rowCount() + 1;
+    if (refreshed != -1) {
+        bool ok = false;
+        const int tagged = m_lists.lstServerList.rowTag(refreshed).toInt(&ok);
+        if (ok && m_stores.ltvServerList.validRow(tagged))
+            storeIndex = tagged;
+        else
+            refreshed = -1;
+    }
+
+    const QString players = playersCellText(reply.RecordCount, reply.MaxPlayers);
+    const QString bots = QString::number(reply.BotCount);
+    const QString serverPing = QString::number(reply.Ping);
+    const ServerNumbers numbers{
+        reply.RecordCount, reply.MaxPlayers, reply.PasswordMark, reply.Ping};
+    const bool playersShown = ServerIsShown(RuleRow::Player, numbers, *m_filters, hidden);
+    const QString storeTag = QString::number(storeIndex);
+    const qsizetype records = std::min<qsizetype>(reply.RecordCount, reply.Records.size());
+    for (qsizetype j = 0; j < records; ++j) {
+        const PlayerRecord &player = reply.Records[j];
+        ListRow row;
+        row.cells = {player.Name, player.Clan, QString::number(player.Ping),
+            QString::number(player.Rate), reply.Name, reply.Map, players, serverPing,
+            reply.PasswordMark, reply.GameType, reply.GameName, address};
+        row.tag = storeTag;
+        row.cellTags = {QString(), QString(), QString(), QString(), QString(), QString(), bots};
+        const int added = m_stores.ltvPlayerList.addRow(row);
+        if (playersShown)
+            m_lists.lstPlayerList.addRow(displayedPlayerRow(row, added));
+    }
+
+    ServerPlayers serverPlayers{reply.Records, reply.RecordCount};
+    if (refreshed == -1) {
+        ListRow row;
+        row.cells = {reply.Name, reply.Map, players, serverPing, reply.PasswordMark, reply.GameType,
+            reply.GameName, address};
+        row.cellTags = {QString(), QString(), bots};
+        const int added = m_stores.ltvServerList.addRow(row);
+        if (ServerIsShown(RuleRow::Server, numbers, *m_filters, hidden))
+            m_lists.lstServerList.addRow(displayedServerRow(row, added));
+        const auto size = static_cast<size_t>(added) + 1;
+        m_stores.ServerPlayerLists.resize(size);
+        m_stores.ServerVarLists.resize(size);
+        m_stores.ServerPlayerLists[static_cast<size_t>(added)] = std::move(serverPlayers);
+        m_stores.ServerVarLists[static_cast<size_t>(added)] = reply.Vars;
+    } else {
+        RowStore &servers = m_stores.ltvServerList;
+        const QStringList cells{reply.Name, reply.Map, players, serverPing, reply.PasswordMark,
+            reply.GameType, reply.GameName};
+        for (int c = 0; c < cells.size(); ++c)
+            servers.setCell(storeIndex, c, cells[c]);
+        servers.setCellTag(storeIndex, 2, bots);
+        const auto slot = static_cast<size_t>(storeIndex);
+        if (m_stores.ServerPlayerLists.size() <= slot) {
+            m_stores.ServerPlayerLists.resize(slot + 1);
+            m_stores.ServerVarLists.resize(slot + 1);
+        }
+        m_stores.ServerPlayerLists[slot] = std::move(serverPlayers);
+        m_stores.ServerVarLists[slot] = reply.Vars;
+        refreshServerRow(refreshed, storeIndex);
+    }
+    writeCounters();
+}
+
+// The refreshed server keeps its displayed row whatever the rule now says of it.
+void QueryEngine::refreshServerRow(int displayedRow, int storeIndex)
+{
+    const RowStore &servers = m_stores.ltvServerList;
+    if (m_panes)
+        m_panes->ShowServerDetails();
+    m_lists.lstServerList.setCell(displayedRow, 0, CleanServerText(servers.cell(storeIndex, 0)));
+    for (int c = 1; c <= ServerCell::Address; ++c)
+        m_lists.lstServerList.setCell(displayedRow, c, servers.cell(storeIndex, c));
+    if (!m_panes)
+        return;
+    const int selected = m_panes->SelectedServerRow();
+    m_panes->ShowServerName(servers.cell(m_lists.lstServerList.rowTag(selected).toInt(), 0));
+    m_panes->ShowPlayerName(QString());
+}
+
+void QueryEngine::writeCounters()
+{
+    m_state.lblServers = QString::number(m_lists.lstServerList.rowCount()) + QLatin1Char(' ')
+        + m_texts.ServersFoundText;
+    m_state.lblPlayers = QString::number(m_lists.lstPlayerList.rowCount()) + QLatin1Char(' ')
+        + m_texts.PlayersFoundText;
+    changed();
+}

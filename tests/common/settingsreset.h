@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/settingkeys.h"
+#include "engine/settingsstore.h"
+#include "lists/listid.h"
+
+#include <QSettings>
+#include <QString>
+
+// Removes a list's keys from the program's store so a test sees them as never written;
+// a second QSettings on the same file shares the store's state within the process.
+inline void forgetListSettings(ListId list)
+{
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, MasterQuery::AppName,
+                       MasterQuery::AppName);
+    settings.beginGroup(MasterQuery::SettingsSection);
+    for (int n = 0; n < columnCount(list); ++n) {
+        settings.remove(SettingKeys::columnOrderKey(layoutPrefix(list), n));
+        settings.remove(SettingKeys::columnWidthKey(layoutPrefix(list), n));
+    }
+    settings.remove(SettingKeys::sortOrderKey(sortPrefix(list)));
+    settings.remove(SettingKeys::sortKeyKey(sortPrefix(list)));
+}
