@@ -6,8 +6,21 @@
 #include "platform/ui/boxprompts.h"
 #include "platform/ui/openfiledialog.h"
 #include "platform/ui/popupmenu.h"
+#include "programwindows.h"
+#include "update/updatecheck.h"
 
 #include <QApplication>
+
+namespace {
+
+// Until the update server is asked, no newer version is ever offered.
+class NoUpdateCheck final : public UpdateCheck {
+public:
+    void ProxySwitch(bool, const QString &) override { }
+    bool CheckForUpdate() override { return false; }
+};
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -21,8 +34,12 @@ int main(int argc, char *argv[])
     ScreenPopupMenuHost popupMenus;
     ImmediateProcessExit processExit;
     UnverifiedInstaller installerVerifier;
-    MainWindow window(
-        {prompts, processStart, openFileDialog, popupMenus, processExit, installerVerifier});
+    NoUpdateCheck updateCheck;
+    ProgramWindows windows;
+    MainWindow window({prompts, processStart, openFileDialog, popupMenus, processExit,
+        installerVerifier, updateCheck, windows});
+    windows.setMainWindow(window);
+    window.start();
     window.show();
     // Closing the window ends the process through its shut-down; this is only reached
     // when the event loop ends some other way.
