@@ -35,7 +35,7 @@ int main(int argc, char *argv[])
     ImmediateProcessExit processExit;
     UnverifiedInstaller installerVerifier;
     NoUpdateCheck updateCheck;
-    ProgramWindows windows;
+    ProgramWindows windows(popupMenus, prompts);
     MainWindow window({prompts, processStart, openFileDialog, popupMenus, processExit,
         installerVerifier, updateCheck, windows});
     windows.setMainWindow(window);

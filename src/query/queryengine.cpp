@@ -1,11 +1,11 @@
 #include "queryengine.h"
 
 #include "engine/numbers.h"
-#include "query/listrebuild.h"
-#include "query/serverpanes.h"
 #include "engine/settingkeys.h"
 #include "engine/settingsstore.h"
 #include "lists/listmodel.h"
+#include "query/listrebuild.h"
+#include "query/serverpanes.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -25,6 +25,24 @@ std::optional<int> maxSocketIndexForSpeed(double speed)
     return std::nullopt;
 }
 
+// Every switch at its design value (Empty, Full and Passworded ticked, no maximum ping)
+// and no custom rows.
+class DesignFilterStore final : public FilterStore {
+public:
+    int chkIncludeEmpty() const override { return 1; }
+    int chkIncludeFull() const override { return 1; }
+    int chkIncludePassworded() const override { return 1; }
+    int chkMaxPing() const override { return 0; }
+    QString txtMaxPing() const override { return QStringLiteral("100"); }
+    QList<FilterRow> filterRows() const override { return {}; }
+};
+
+const FilterStore &designFilters()
+{
+    static const DesignFilterStore filters;
+    return filters;
+}
+
 }
 
 QueryEngine::QueryEngine(
@@ -33,8 +51,7 @@ QueryEngine::QueryEngine(
     , m_lists(lists)
     , m_texts(texts)
     , m_prompts(prompts)
-    , m_settingsFilters(std::make_unique<SettingsFilterStore>())
-    , m_filters(m_settingsFilters.get())
+    , m_filters(&designFilters())
 {
     m_clock.start();
     m_usable.fill(true);
@@ -54,9 +71,9 @@ QueryEngine::QueryEngine(
 
 QueryEngine::~QueryEngine() = default;
 
-void QueryEngine::setFilterStore(FilterStore *filters)
+void QueryEngine::setFilterStore(const FilterStore *filters)
 {
-    m_filters = filters ? filters : m_settingsFilters.get();
+    m_filters = filters ? filters : &designFilters();
 }
 
 void QueryEngine::UpdateServerList()

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/masterprotocol.h"
+#include "engine/serverentry.h"
+#include "platform/udpsocket.h"
 #include "query/filterstore.h"
 #include "query/querystate.h"
 #include "query/querystores.h"
 #include "query/querytexts.h"
-#include "engine/serverentry.h"
-#include "platform/udpsocket.h"
 
 #include <QElapsedTimer>
 #include <QList>
@@ -55,8 +55,9 @@ public:
     ~QueryEngine() override;
 
     void setConfig(const Config &config) { m_config = config; }
-    // The filter window, once it exists; until then the switches come from the settings.
-    void setFilterStore(FilterStore *filters);
+    // The program's filter store (the filter window); until one is given every server is
+    // shown, as by a filter window with its design values and no rows.
+    void setFilterStore(const FilterStore *filters);
     const FilterStore &filterStore() const { return *m_filters; }
     void setPanes(ServerPanes *panes) { m_panes = panes; }
 
@@ -123,8 +124,7 @@ private:
     DisplayedLists m_lists;
     const QueryTexts &m_texts;
     Prompts &m_prompts;
-    std::unique_ptr<FilterStore> m_settingsFilters;
-    FilterStore *m_filters;
+    const FilterStore *m_filters;
     ServerPanes *m_panes = nullptr;
     Config m_config;
 

@@ -22,7 +22,11 @@ public:
             onApplyLanguage(languageIndex);
     }
     void applyTheme() override { ++themesApplied; }
-    void rebuildDisplayedLists() override { ++rebuilds; }
+    void rebuildDisplayedLists(RebuiltLists lists) override
+    {
+        ++rebuilds;
+        rebuilt.append(lists);
+    }
     void unloadOtherWindows() override
     {
         ++unloads;
@@ -34,6 +38,7 @@ public:
     QList<int> languages;
     int themesApplied = 0;
     int rebuilds = 0;
+    QList<RebuiltLists> rebuilt;
     int unloads = 0;
     std::function<void(WindowId)> onShow;
     std::function<void(int)> onApplyLanguage;
