@@ -1,14 +1,13 @@
 #include "filterwindow.h"
 
-#include "controls/colourvalue.h"
+#include "controls/controlcolours.h"
 #include "controls/windowcaptions.h"
 #include "dialogs/filters/filtercommit.h"
 #include "dialogs/filters/filtersfile.h"
 #include "engine/datafolder.h"
 #include "engine/settingkeys.h"
 #include "engine/settingsstore.h"
-#include "listviews/celleditor.h"
-#include "listviews/listcontract.h"
+#include "listviews/editorlist.h"
 #include "listviews/listsort.h"
 #include "listviews/listview.h"
 #include "localisation/filterstexts.h"
@@ -19,10 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
-
-#include <array>
 
 namespace {
 
@@ -43,19 +39,6 @@ bool storedSwitch(const QString &key, bool ticked)
     return ticked;
 }
 
-void setColour(QWidget &widget, QPalette::ColorRole role, uint32_t colour)
-{
-    QPalette colours = widget.palette();
-    colours.setColor(role, toQColor(colour, colours));
-    widget.setPalette(colours);
-}
-
-void setBackground(QWidget &widget, uint32_t colour)
-{
-    widget.setAutoFillBackground(true);
-    setColour(widget, QPalette::Window, colour);
-}
-
 QString filtersFilePath()
 {
     return dataFilePath(FiltersFileName);
@@ -70,7 +53,6 @@ FilterWindow::FilterWindow(const Services &services, QWidget *owner)
     setObjectName(QStringLiteral("frmFilters"));
     setWindowTitle(QStringLiteral("Filters"));
     createControls();
-    createMenu();
     connectControls();
     Form_Load();
 }
@@ -113,24 +95,6 @@ void FilterWindow::createControls()
     setFixedSize(300, 320);
 }
 
-void FilterWindow::createMenu()
-{
-    mPopupAlt = new QMenu(this);
-    mPopupAlt->setObjectName(QStringLiteral("mPopupAlt"));
-    const std::array<std::pair<const char *, const char *>, 7> items = {{
-        {"mPopCopyCell", "&Copy Cell"},
-        {"mPopCopyColumn", "&Copy Column"},
-        {"mPopCopyRow", "&Copy Row"},
-        {"mPopCopyAll", "&Copy All"},
-        {"mPopEditCell", "&Edit Cell"},
-        {"mPopNew", "&New"},
-        {"mPopRemove", "&Remove"},
-    }};
-    for (const auto &[name, caption] : items)
-        mPopupAlt->addAction(QString::fromLatin1(caption))
-            ->setObjectName(QString::fromLatin1(name));
-}
-
 void FilterWindow::connectControls()
 {
     connect(chkIncludeEmptyBox, &QCheckBox::clicked, this, &FilterWindow::chkIncludeEmpty_Click);
@@ -140,26 +104,12 @@ void FilterWindow::connectControls()
     connect(chkMaxPingBox, &QCheckBox::clicked, this, &FilterWindow::chkMaxPing_Click);
     connect(cmdNew, &QPushButton::clicked, this, &FilterWindow::cmdNew_Click);
     connect(cmdRemove, &QPushButton::clicked, this, &FilterWindow::cmdRemove_Click);
-
-    m_listContract = std::make_unique<ListContract>(*lstFilters, PopupRule::Editor, *mPopupAlt,
-        m_services.popupMenus, m_mouseColumn, [this] { SaveColumnOrder(); });
-    m_cellEditor = std::make_unique<CellEditor>(
-        *this, *lstFilters, m_mouseColumn, [this] { SaveColumnOrder(); },
-        [this](const CellEdit &edit, const QString &text) { txtEdit_LostFocus(edit, text); });
-    connect(lstFilters, &ListView::click, this, [this] { m_listContract->popupStep(); });
-    connect(lstFilters, &ListView::dblClick, this, [this] {
-        if (m_listContract->doubleClickActs())
-            m_cellEditor->EditCell();
-    });
+    m_editorList = std::make_unique<EditorList>(*this, *lstFilters, ListId::Filters,
+        m_services.popupMenus,
+        EditorList::Commands{
+            [this](const CellEdit &edit, const QString &text) { txtEdit_LostFocus(edit, text); },
+            [this] { cmdNew_Click(); }, [this] { cmdRemove_Click(); }});
     connectHeaderSort(*lstFilters, ListId::Filters);
-
-    const auto onItem = [this](const char *name, auto handler) {
-        auto *action = mPopupAlt->findChild<QAction *>(QString::fromLatin1(name));
-        connect(action, &QAction::triggered, this, handler);
-    };
-    onItem("mPopEditCell", [this] { m_cellEditor->EditCell(); });
-    onItem("mPopNew", [this] { cmdNew_Click(); });
-    onItem("mPopRemove", [this] { cmdRemove_Click(); });
 }
 
 void FilterWindow::Form_Load()
@@ -169,8 +119,7 @@ void FilterWindow::Form_Load()
     for (int c = 0; c < static_cast<int>(widths.size()); ++c)
         lstFilters->addColumn(
             QStringLiteral("Fi%1").arg(c), english.lstFilters.value(c), widths[c]);
-    const BoundList bound[] = {{lstFilters, ListId::Filters}};
-    restoreListColumnLayouts(bound);
+    m_editorList->restoreColumnLayout();
 
     ApplyLanguage(LanguageIndex());
 
@@ -197,14 +146,13 @@ void FilterWindow::ApplyLanguage(int languageIndex)
 void FilterWindow::UpdateTheme(
     uint32_t frmBack, uint32_t lstBack, uint32_t lstFore, uint32_t txtBack, uint32_t txtFore)
 {
-    setBackground(*this, frmBack);
-    for (QWidget *control : std::initializer_list<QWidget *>{lblBuiltIn, chkIncludeEmptyBox,
+    for (QWidget *control : std::initializer_list<QWidget *>{this, lblBuiltIn, chkIncludeEmptyBox,
              chkIncludeFullBox, chkIncludePasswordedBox, chkMaxPingBox})
-        setBackground(*control, frmBack);
-    setColour(*txtMaxPingBox, QPalette::Base, txtBack);
-    setColour(*txtMaxPingBox, QPalette::Text, txtFore);
-    setColour(*lstFilters, QPalette::Base, lstBack);
-    setColour(*lstFilters, QPalette::Text, lstFore);
+        setBackColour(*control, frmBack);
+    setBackColour(*txtMaxPingBox, txtBack);
+    setForeColour(*txtMaxPingBox, txtFore);
+    lstFilters->setBackColour(lstBack);
+    lstFilters->setForeColour(lstFore);
 }
 
 int FilterWindow::chkIncludeEmpty() const
@@ -311,12 +259,6 @@ void FilterWindow::txtEdit_LostFocus(const CellEdit &edit, const QString &text)
     rebuild(RebuiltLists::ServerAndPlayerLists);
 }
 
-void FilterWindow::SaveColumnOrder()
-{
-    const BoundList bound[] = {{lstFilters, ListId::Filters}};
-    saveListColumnOrders(bound);
-}
-
 void FilterWindow::SaveFiltersFile()
 {
     // A failure leaves the old file whole; the next save writes the whole list again.
@@ -343,9 +285,7 @@ void FilterWindow::closeEvent(QCloseEvent *event)
         hide();
         return;
     }
-    const BoundList bound[] = {{lstFilters, ListId::Filters}};
-    saveListColumnWidths(bound);
-    SaveColumnOrder();
+    m_editorList->saveColumnLayout();
     QWidget::closeEvent(event);
 }
 

@@ -8,14 +8,12 @@
 #include <cstdint>
 #include <memory>
 
-class CellEditor;
-class ListContract;
+class EditorList;
 class ListView;
 class PopupMenuHost;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QPushButton;
 struct CellEdit;
 
@@ -64,11 +62,10 @@ public:
     void txtMaxPing_KeyUp();
     void cmdNew_Click();
     void cmdRemove_Click();
-    void SaveColumnOrder();
     void SaveFiltersFile();
 
     ListView &list() { return *lstFilters; }
-    CellEditor &cellEditor() { return *m_cellEditor; }
+    EditorList &editorList() { return *m_editorList; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -76,7 +73,6 @@ protected:
 
 private:
     void createControls();
-    void createMenu();
     void connectControls();
     void Form_Load();
     void LoadFiltersFile();
@@ -95,9 +91,6 @@ private:
     QLabel *lblExample = nullptr;
     QPushButton *cmdNew = nullptr;
     QPushButton *cmdRemove = nullptr;
-    QMenu *mPopupAlt = nullptr;
-    int m_mouseColumn = 0;
-    std::unique_ptr<ListContract> m_listContract;
-    std::unique_ptr<CellEditor> m_cellEditor;
+    std::unique_ptr<EditorList> m_editorList;
     bool m_unloading = false;
 };

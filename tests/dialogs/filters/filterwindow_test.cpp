@@ -7,7 +7,7 @@
 #include "engine/datafolder.h"
 #include "engine/settingkeys.h"
 #include "engine/settingsstore.h"
-#include "listviews/celleditor.h"
+#include "listviews/editorlist.h"
 #include "listviews/fakepopupmenu.h"
 #include "listviews/listview.h"
 
@@ -196,7 +196,7 @@ TEST_F(FilterWindowTest, ACommitNormalisesSavesAndRebuildsOnce)
     popups.chooseAction(QStringLiteral("mPopEditCell"));
     emit w->list().mouseDown(2, 0, 0, 0);
     emit w->list().click();
-    QLineEdit &txtEdit = w->cellEditor().txtEdit();
+    QLineEdit &txtEdit = w->editorList().cellEditor().txtEdit();
     ASSERT_TRUE(txtEdit.isVisible());
     EXPECT_EQ(txtEdit.text(), NewFilterText);
     txtEdit.setText(QStringLiteral("Password"));
@@ -210,7 +210,7 @@ TEST_F(FilterWindowTest, ACommitNormalisesSavesAndRebuildsOnce)
     emit w->list().mouseDown(1, 0, 0, 0);
     emit w->list().dblClick();
     ASSERT_TRUE(txtEdit.isVisible());
-    EXPECT_EQ(w->cellEditor().edit().EditColumn, 1);
+    EXPECT_EQ(w->editorList().cellEditor().edit().EditColumn, 1);
     txtEdit.setText(QStringLiteral("No"));
     maxPing(*w).setFocus(Qt::MouseFocusReason);
     EXPECT_FALSE(txtEdit.isVisible());
