@@ -1,5 +1,6 @@
 #include "programwindows.h"
 
+#include "dialogs/favourites/favouriteswindow.h"
 #include "mainwindow/mainwindow.h"
 #include "query/queryengine.h"
 
@@ -42,7 +43,12 @@ void ProgramWindows::showWindow(WindowId window)
     }
 }
 
-void ProgramWindows::showFavourites() { }
+void ProgramWindows::showFavourites()
+{
+    // Created at each opening, so every opening reads the file again.
+    FavouritesWindow favourites({m_popupMenus, m_prompts, m_protectedText}, m_mainWindow);
+    favourites.exec();
+}
 
 void ProgramWindows::applyLanguage(int languageIndex)
 {

@@ -2,6 +2,7 @@
 
 #include "dialogs/filters/filterwindow.h"
 #include "dialogs/windowhost.h"
+#include "engine/protectedtext.h"
 #include "query/filterstore.h"
 
 #include <QPointer>
@@ -55,5 +56,6 @@ private:
     MainWindow *m_mainWindow = nullptr;
     // Owned by the main window, as a tool window of it.
     QPointer<FilterWindow> m_filterWindow;
+    ProtectedText m_protectedText;
     FilterWindowStore m_filterStore{*this};
 };
