@@ -57,8 +57,7 @@ TEST_F(WindowTest, EveryLanguageReachesItsControls)
         EXPECT_EQ(control<QPushButton>(*window, "cmdExit").text(), "Exit");
         EXPECT_EQ(control<QPushButton>(*window, "cmdFilters").text(), "Filters");
     }
-    // French places the colour labels further right, and never over their captions however
-    // wide this machine's font draws them.
+    // French places the colour labels further right, and never over their captions.
     window->UpdateLanguage(3);
     const struct {
         const char *caption;
