@@ -97,8 +97,8 @@ void Downloader::finished()
     if (m_failed)
         return;
     const qint64 total = statedTotal(*m_reply);
-    const bool whole = m_reply->error() == QNetworkReply::NoError && statusOk(*m_reply)
-        && total > 0 && m_written == total && m_file->isOpen();
+    const bool whole = m_reply->error() == QNetworkReply::NoError && statusOk(*m_reply) && total > 0
+        && m_written == total && m_file->isOpen();
     if (!whole || !m_file->commit()) {
         fail();
         return;

@@ -29,8 +29,8 @@ struct Signature {
 
 std::optional<QByteArray> strictBase64(const QByteArray &text)
 {
-    const auto result = QByteArray::fromBase64Encoding(text.trimmed(),
-        QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
+    const auto result = QByteArray::fromBase64Encoding(
+        text.trimmed(), QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
     if (!result)
         return std::nullopt;
     return *result;

@@ -56,7 +56,8 @@ private:
 
     void answer(QTcpSocket *socket, const Response &r)
     {
-        QByteArray head = "HTTP/1.1 " + QByteArray::number(r.status) + " X\r\nConnection: close\r\n";
+        QByteArray head
+            = "HTTP/1.1 " + QByteArray::number(r.status) + " X\r\nConnection: close\r\n";
         if (r.chunked)
             head += "Transfer-Encoding: chunked\r\n";
         else
@@ -66,7 +67,8 @@ private:
         if (r.stall)
             return;
         if (r.chunked) {
-            socket->write(QByteArray::number(r.body.size(), 16) + "\r\n" + r.body + "\r\n0\r\n\r\n");
+            socket->write(
+                QByteArray::number(r.body.size(), 16) + "\r\n" + r.body + "\r\n0\r\n\r\n");
         } else if (r.closeEarly) {
             socket->write(r.body.left(r.body.size() / 2));
             socket->flush();
