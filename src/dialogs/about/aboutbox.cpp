@@ -1,7 +1,7 @@
 #include "aboutbox.h"
 
 #include "controls/clickablelabel.h"
-#include "controls/themecolours.h"
+#include "controls/controlcolours.h"
 #include "controls/windowcaptions.h"
 #include "controls/windowicons.h"
 #include "donationpicture.h"
@@ -100,7 +100,8 @@ void AboutBox::ApplyLanguage(int languageIndex)
 
 void AboutBox::ApplyThemeColours(uint32_t frmBack)
 {
-    setThemeBackColour({this, cmdOK, cmdSysInfo}, frmBack);
+    for (QWidget *widget : std::initializer_list<QWidget *>{this, cmdOK, cmdSysInfo})
+        setBackColour(*widget, frmBack);
 }
 
 void AboutBox::cmdSysInfo_Click()

@@ -1,8 +1,8 @@
 #include "downloadwindow.h"
 
+#include "controls/controlcolours.h"
 #include "controls/progressbar.h"
 #include "controls/progressbarcolour.h"
-#include "controls/themecolours.h"
 #include "controls/windowcaptions.h"
 #include "engine/numbers.h"
 #include "engine/settingsstore.h"
@@ -92,7 +92,8 @@ void DownloadWindow::ApplyLanguage(int languageIndex)
 
 void DownloadWindow::ApplyThemeColours(uint32_t frmBack, uint32_t prbBack, uint32_t prbFore)
 {
-    setThemeBackColour({this, cmdCancel}, frmBack);
+    for (QWidget *widget : std::initializer_list<QWidget *>{this, cmdCancel})
+        setBackColour(*widget, frmBack);
     SetProgressBarColour(*prgBar, prbFore);
     SetProgressBackColour(*prgBar, prbBack);
 }

@@ -1,6 +1,6 @@
 #include "updateoffer.h"
 
-#include "controls/themecolours.h"
+#include "controls/controlcolours.h"
 #include "controls/windowcaptions.h"
 #include "engine/settingkeys.h"
 #include "engine/settingsstore.h"
@@ -81,7 +81,8 @@ void UpdateOffer::ApplyLanguage(int languageIndex)
 
 void UpdateOffer::ApplyThemeColours(uint32_t frmBack)
 {
-    setThemeBackColour({this, cmdYes, cmdNo, chkAskAgain}, frmBack);
+    for (QWidget *widget : std::initializer_list<QWidget *>{this, cmdYes, cmdNo, chkAskAgain})
+        setBackColour(*widget, frmBack);
 }
 
 void UpdateOffer::storeAutoUpdate()
