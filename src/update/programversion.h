@@ -2,11 +2,11 @@
 
 #include <QString>
 
-// The running version, the one the update check compares and the About box shows.
+// The running program's version: shown by the About box, compared by the update check.
 struct ProgramVersion {
-    int majorPart = 0;
-    int minorPart = 0;
-    int revisionPart = 0;
+    int major = 0;
+    int minor = 0;
+    int revision = 0;
 };
 
 inline constexpr ProgramVersion RunningVersion{1, 1, 1};
@@ -14,7 +14,7 @@ inline constexpr ProgramVersion RunningVersion{1, 1, 1};
 inline QString runningVersionText()
 {
     return QStringLiteral("%1.%2.%3")
-        .arg(RunningVersion.majorPart)
-        .arg(RunningVersion.minorPart)
-        .arg(RunningVersion.revisionPart);
+        .arg(RunningVersion.major)
+        .arg(RunningVersion.minor)
+        .arg(RunningVersion.revision);
 }

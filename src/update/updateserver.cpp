@@ -19,3 +19,8 @@ QUrl updateServerUrl(const QUrl &base, const QString &path)
     url.setPath(basePath + path);
     return url;
 }
+
+QUrl updateServerUrl(const QString &path)
+{
+    return updateServerUrl(configuredUpdateServer(), path);
+}

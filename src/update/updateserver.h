@@ -4,9 +4,8 @@
 #include <QString>
 #include <QUrl>
 
-// The program's update web server and what it serves. The base URL and the publisher's key
-// are build options.
-inline const QString ManifestPath = QStringLiteral("/downloads/sentrelupdate.txt");
+// The program's update web server and what it serves besides the manifest. The base URL
+// (https) and the publisher's key are build options.
 inline const QString InstallerPath = QStringLiteral("/downloads/Quake 4 Sentrel Setup.exe");
 inline const QString DonationPath = QStringLiteral("/donate.html");
 
@@ -16,3 +15,5 @@ QByteArray publisherPublicKey();
 
 // A path on the server of the base URL (which may carry a path of its own).
 QUrl updateServerUrl(const QUrl &base, const QString &path);
+// A path on the configured server.
+QUrl updateServerUrl(const QString &path);

@@ -1,4 +1,4 @@
-#include "loopbackhttpserver.h"
+#include "scriptedhttpserver.h"
 #include "update/downloader.h"
 
 #include <QFile>
@@ -30,7 +30,7 @@ protected:
 
     QTemporaryDir folder;
     QString savePath = folder.filePath("Quake 4 Sentrel Setup.exe");
-    LoopbackHttpServer server;
+    ScriptedHttpServer server;
     QNetworkAccessManager network;
     Downloader downloader{network};
     QSignalSpy progress{&downloader, &Downloader::DownloadProgress};
@@ -61,15 +61,15 @@ TEST_F(DownloaderTest, AWholeTransferReplacesAnOlderLongerFile)
 
 TEST_F(DownloaderTest, EveryFailedTransferRaisesTheErrorAndLeavesTheFileAlone)
 {
-    LoopbackHttpServer::Response noTotal{200, installer};
+    ScriptedHttpServer::Response noTotal{200, installer};
     noTotal.chunked = true;
-    LoopbackHttpServer::Response closedEarly{200, installer};
+    ScriptedHttpServer::Response closedEarly{200, installer};
     closedEarly.closeEarly = true;
-    LoopbackHttpServer::Response overCap{200, "tiny"};
+    ScriptedHttpServer::Response overCap{200, "tiny"};
     overCap.statedLength = Downloader::MaxDownloadSize + 1;
     const struct {
         const char *name;
-        LoopbackHttpServer::Response response;
+        ScriptedHttpServer::Response response;
     } cases[] = {
         {"no total", noTotal},
         {"404 with a body", {404, "<html>not found</html>"}},
@@ -103,7 +103,7 @@ TEST_F(DownloaderTest, AnUnwritableFolderRaisesTheError)
 
 TEST_F(DownloaderTest, AnAbandonedTransferRaisesNothingAndWritesNothing)
 {
-    LoopbackHttpServer::Response stalled{200, installer};
+    ScriptedHttpServer::Response stalled{200, installer};
     stalled.stall = true;
     server.route("/f", stalled);
     downloader.BeginDownload(server.url("/f"), savePath);

@@ -1,87 +1,79 @@
 #pragma once
 
 #include <QByteArray>
-#include <QHash>
 #include <QHostAddress>
-#include <QPointer>
+#include <QList>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
-#include <QUrl>
 
-// An HTTP/1.1 server on loopback inside the test, answering each path as scripted.
-class LoopbackHttpServer : public QObject {
+// A one-page HTTP server on loopback, served by the test's own event loop (the client's
+// fetch runs one). It answers every request with the set status and body, or, when stalled,
+// reads the request and never answers. It records each request's head.
+class LoopbackHttpServer {
 public:
-    struct Response {
-        int status = 200;
-        QByteArray body;
-        bool chunked = false; // no Content-Length, chunked encoding
-        qint64 statedLength = -1; // Content-Length to claim; -1 the body's size
-        bool closeEarly = false; // close after half the body
-        bool stall = false; // send the headers, then nothing
-    };
-
     LoopbackHttpServer()
     {
         m_server.listen(QHostAddress::LocalHost);
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = m_server.nextPendingConnection())
-                serve(socket);
-        });
+        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] { accept(); });
     }
 
-    void route(const QString &path, Response response) { m_routes[path] = std::move(response); }
-    QUrl url(const QString &path) const
+    quint16 port() const { return m_server.serverPort(); }
+    QString url(const QString &path) const
     {
-        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path));
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(path);
     }
-    int requests() const { return m_requests; }
+
+    void answer(int status, const QByteArray &body)
+    {
+        m_status = status;
+        m_body = body;
+        m_stalled = false;
+    }
+    void stall() { m_stalled = true; }
+    // Headers for a body of 1,000 bytes, then one byte every 100 ms.
+    void trickle() { m_trickle = true; }
+
+    QList<QByteArray> requestHeads;
 
 private:
-    void serve(QTcpSocket *socket)
+    void accept()
     {
-        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
-            m_buffers[socket] += socket->readAll();
-            const QByteArray &request = m_buffers[socket];
-            if (!request.contains("\r\n\r\n"))
-                return;
-            ++m_requests;
-            const QList<QByteArray> words = request.left(request.indexOf("\r\n")).split(' ');
-            const QString path = words.size() > 1 ? QUrl::fromPercentEncoding(words[1]) : QString();
-            m_buffers.remove(socket);
-            answer(socket, m_routes.value(path, Response{404, "not here"}));
-        });
+        while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                m_pending += socket->readAll();
+                const qsizetype end = m_pending.indexOf("\r\n\r\n");
+                if (end < 0)
+                    return;
+                requestHeads.append(m_pending.left(end));
+                m_pending.clear();
+                if (m_stalled)
+                    return;
+                if (m_trickle) {
+                    startTrickle(socket);
+                    return;
+                }
+                socket->write("HTTP/1.1 " + QByteArray::number(m_status) + " Status\r\n"
+                    + "Content-Length: " + QByteArray::number(m_body.size()) + "\r\n"
+                    + "Connection: close\r\n\r\n" + m_body);
+                socket->disconnectFromHost();
+            });
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        }
     }
 
-    void answer(QTcpSocket *socket, const Response &r)
+    void startTrickle(QTcpSocket *socket)
     {
-        QByteArray head
-            = "HTTP/1.1 " + QByteArray::number(r.status) + " X\r\nConnection: close\r\n";
-        if (r.chunked)
-            head += "Transfer-Encoding: chunked\r\n";
-        else
-            head += "Content-Length: "
-                + QByteArray::number(r.statedLength >= 0 ? r.statedLength : r.body.size()) + "\r\n";
-        socket->write(head + "\r\n");
-        if (r.stall)
-            return;
-        if (r.chunked) {
-            socket->write(
-                QByteArray::number(r.body.size(), 16) + "\r\n" + r.body + "\r\n0\r\n\r\n");
-        } else if (r.closeEarly) {
-            socket->write(r.body.left(r.body.size() / 2));
-            socket->flush();
-            socket->disconnectFromHost();
-            return;
-        } else {
-            socket->write(r.body);
-        }
-        socket->disconnectFromHost();
+        socket->write("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n");
+        auto *timer = new QTimer(socket);
+        QObject::connect(timer, &QTimer::timeout, socket, [socket] { socket->write("1"); });
+        timer->start(100);
     }
 
     QTcpServer m_server;
-    QHash<QString, Response> m_routes;
-    QHash<QTcpSocket *, QByteArray> m_buffers;
-    int m_requests = 0;
+    QByteArray m_pending;
+    int m_status = 200;
+    QByteArray m_body;
+    bool m_stalled = false;
+    bool m_trickle = false;
 };

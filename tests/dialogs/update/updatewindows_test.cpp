@@ -4,7 +4,7 @@
 #include "dialogs/update/updateoffer.h"
 #include "engine/settingkeys.h"
 #include "engine/settingsstore.h"
-#include "update/loopbackhttpserver.h"
+#include "update/scriptedhttpserver.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -74,7 +74,7 @@ protected:
 
     QTemporaryDir folder;
     QString installerPath = folder.filePath("Quake 4 Sentrel Setup.exe");
-    LoopbackHttpServer server;
+    ScriptedHttpServer server;
     QNetworkAccessManager network;
     FakePrompts prompts;
     int downloaded = 0;
@@ -114,7 +114,7 @@ TEST_F(DownloadWindowTest, AFailedDownloadShowsTheErrorAndSetsNothing)
 
 TEST_F(DownloadWindowTest, CancelMidTransferShowsNoBoxAndWritesNothing)
 {
-    LoopbackHttpServer::Response stalled{200, installer};
+    ScriptedHttpServer::Response stalled{200, installer};
     stalled.stall = true;
     server.route("/downloads/Quake 4 Sentrel Setup.exe", stalled);
     DownloadWindow window(setup());
