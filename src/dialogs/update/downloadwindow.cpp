@@ -12,6 +12,8 @@
 #include "update/signedinstaller.h"
 #include "update/updateserver.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 
@@ -76,6 +78,7 @@ void DownloadWindow::Form_Load()
             ? ProgressBar::SmoothScrolling
             : ProgressBar::SegmentedScrolling);
     lblProgress->setText(m_texts.ConnectingText);
+    QDir().mkpath(QFileInfo(m_setup.installerPath).absolutePath());
     Downloader1->BeginDownload(
         updateServerUrl(m_setup.updateServer, InstallerPath), m_setup.installerPath);
     prgBar->setVisible(true);

@@ -36,9 +36,11 @@ public:
     void ApplyLanguage(int languageIndex);
     void ApplyThemeColours(uint32_t frmBack, uint32_t prbBack, uint32_t prbFore);
 
+    // Cancel, the close box and the shut-down: the transfer is abandoned quietly.
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent *event) override;
-    void reject() override;
 
 private:
     void Form_Load();
