@@ -1,12 +1,16 @@
 #include "programwindows.h"
 
+#include "dialogs/about/aboutbox.h"
 #include "dialogs/favourites/favouriteswindow.h"
+#include "dialogs/update/downloadwindow.h"
+#include "dialogs/update/updateoffer.h"
+#include "engine/datafolder.h"
 #include "mainwindow/mainwindow.h"
+#include "platform/installer.h"
 #include "query/queryengine.h"
 
-ProgramWindows::ProgramWindows(PopupMenuHost &popupMenus, Prompts &prompts)
-    : m_popupMenus(popupMenus)
-    , m_prompts(prompts)
+ProgramWindows::ProgramWindows(const ProgramWindowServices &services)
+    : m_services(services)
 {
 }
 
@@ -24,13 +28,18 @@ void ProgramWindows::setMainWindow(MainWindow &mainWindow)
 FilterWindow &ProgramWindows::filterWindow()
 {
     if (!m_filterWindow)
-        m_filterWindow = new FilterWindow({*this, m_popupMenus}, m_mainWindow);
+        m_filterWindow = new FilterWindow({*this, m_services.popupMenus}, m_mainWindow);
     return *m_filterWindow;
 }
 
 void ProgramWindows::showWindow(WindowId window)
 {
     switch (window) {
+    case WindowId::About: showAbout(); break;
+    case WindowId::UpdateOffer: showUpdateOffer(); break;
+    case WindowId::Download:
+        showDownload(m_updateOffer ? static_cast<QWidget *>(m_updateOffer.data()) : m_mainWindow);
+        break;
     case WindowId::Filters: {
         FilterWindow &filters = filterWindow();
         filters.show();
@@ -39,15 +48,47 @@ void ProgramWindows::showWindow(WindowId window)
         break;
     }
     case WindowId::Favourites: showFavourites(); break;
-    default: break;
+    case WindowId::Options: break;
     }
 }
 
 void ProgramWindows::showFavourites()
 {
     // Created at each opening, so every opening reads the file again.
-    FavouritesWindow favourites({m_popupMenus, m_prompts, m_protectedText}, m_mainWindow);
+    FavouritesWindow favourites(
+        {m_services.popupMenus, m_services.prompts, m_protectedText}, m_mainWindow);
+    m_favourites = &favourites;
     favourites.exec();
+}
+
+// The modal windows live for one showing; the pointer lets the shut-down reach one that
+// is open (the shut-down can start inside its exec()).
+void ProgramWindows::showAbout()
+{
+    AboutBox about({m_services.processStart, m_services.prompts, m_services.registry,
+                       m_services.webPages, m_services.sound, m_services.updateServer},
+        m_mainWindow);
+    m_about = &about;
+    about.exec();
+}
+
+void ProgramWindows::showUpdateOffer()
+{
+    UpdateOffer offer(
+        m_services.offeredVersion(), [this] { showWindow(WindowId::Download); }, m_mainWindow);
+    m_updateOffer = &offer;
+    offer.exec();
+}
+
+void ProgramWindows::showDownload(QWidget *owner)
+{
+    DownloadWindow download(
+        {m_services.downloadNetwork, m_services.prompts, m_services.updateServer,
+            m_services.offeredVersion(), dataFilePath(InstallerFileName),
+            [this] { m_mainWindow->DownloadedUpdate = true; }},
+        owner);
+    m_download = &download;
+    download.exec();
 }
 
 void ProgramWindows::applyLanguage(int languageIndex)
@@ -66,10 +107,20 @@ void ProgramWindows::rebuildDisplayedLists(RebuiltLists lists)
         engine.UpdatePlayerList();
 }
 
+// The order the windows are unloaded in: About, the colour picker, Download, Filters,
+// Options, the offer, Favourites.
 void ProgramWindows::unloadOtherWindows()
 {
+    if (m_about)
+        m_about->reject();
+    if (m_download)
+        m_download->reject();
     if (m_filterWindow)
         m_filterWindow->unload();
+    if (m_updateOffer)
+        m_updateOffer->reject();
+    if (m_favourites)
+        m_favourites->reject();
 }
 
 int ProgramWindows::FilterWindowStore::chkIncludeEmpty() const

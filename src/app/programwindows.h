@@ -6,16 +6,45 @@
 #include "query/filterstore.h"
 
 #include <QPointer>
+#include <QUrl>
 
+#include <functional>
+
+class AboutBox;
+class DownloadWindow;
+class FavouritesWindow;
 class MainWindow;
 class PopupMenuHost;
+class ProcessStart;
 class Prompts;
+class QNetworkAccessManager;
+class Registry;
+class SoundPlayer;
+class UpdateOffer;
+class QWidget;
+class WebPages;
+
+// The outside world as the other windows reach it.
+struct ProgramWindowServices {
+    Prompts &prompts;
+    PopupMenuHost &popupMenus;
+    ProcessStart &processStart;
+    Registry &registry;
+    WebPages &webPages;
+    SoundPlayer &sound;
+    // The installer's download uses the platform's connection settings, not the update
+    // check's proxy choice.
+    QNetworkAccessManager &downloadNetwork;
+    QUrl updateServer;
+    // The version the update check offered, "major.minor.revision".
+    std::function<QString()> offeredVersion;
+};
 
 // The program's windows: the main window, given once it exists, and every other window,
 // created on first use and kept until the shut-down unloads them.
 class ProgramWindows final : public WindowHost {
 public:
-    ProgramWindows(PopupMenuHost &popupMenus, Prompts &prompts);
+    explicit ProgramWindows(const ProgramWindowServices &services);
     ~ProgramWindows();
 
     // Also makes the filter window the engine's filter store.
@@ -50,12 +79,18 @@ private:
     };
 
     void showFavourites();
+    void showAbout();
+    void showUpdateOffer();
+    void showDownload(QWidget *owner);
 
-    PopupMenuHost &m_popupMenus;
-    Prompts &m_prompts;
+    ProgramWindowServices m_services;
     MainWindow *m_mainWindow = nullptr;
+    QPointer<AboutBox> m_about;
+    QPointer<UpdateOffer> m_updateOffer;
+    QPointer<DownloadWindow> m_download;
     // Owned by the main window, as a tool window of it.
     QPointer<FilterWindow> m_filterWindow;
+    QPointer<FavouritesWindow> m_favourites;
     ProtectedText m_protectedText;
     FilterWindowStore m_filterStore{*this};
 };
