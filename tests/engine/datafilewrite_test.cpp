@@ -1,6 +1,8 @@
 #include "engine/datafilewrite.h"
 #include "engine/favouritesfile.h"
 
+#include "common/filesizelimit.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,29 +10,12 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
-
 namespace {
 
 QByteArray contentOf(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-// Runs write with the process's file size limit at limitBytes, as a full disk would stop it.
-bool withFileSizeLimit(rlim_t limitBytes, const std::function<bool()> &write)
-{
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    EXPECT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    rlimit limited = old;
-    limited.rlim_cur = limitBytes;
-    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const bool written = write();
-    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &old), 0);
-    return written;
 }
 
 TEST(LineField, ReplacesLineBreaksAndSeparatorsByBlanks)

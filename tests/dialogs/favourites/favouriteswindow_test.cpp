@@ -1,6 +1,7 @@
 #include "dialogs/favourites/favouriteswindow.h"
 
 #include "common/fakeprompts.h"
+#include "common/filesizelimit.h"
 #include "common/qstringprinter.h"
 #include "common/settingsreset.h"
 #include "engine/datafolder.h"
@@ -22,9 +23,6 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -191,14 +189,10 @@ TEST_F(FavouritesWindowTest, AFailedWriteKeepsTheWindowAndTheOldFile)
     auto w = open();
     for (int i = 0; i < 20; ++i)
         w->cmdNew_Click();
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    rlimit limited = old;
-    limited.rlim_cur = 64;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    button(*w, "cmdOK").click();
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &old), 0);
+    withFileSizeLimit(64, [&] {
+        button(*w, "cmdOK").click();
+        return true;
+    });
 
     EXPECT_EQ(fileContent(), before);
     EXPECT_EQ(w->result(), 0);
