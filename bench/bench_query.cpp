@@ -1,10 +1,10 @@
 // A whole master query against the loopback farm, timed from "Query Masters" to "Done".
 // Prints wall time, CPU time per reply, peak memory and the rows shown; asserts nothing.
-#include "query/queryengine.h"
 #include "engine/settingkeys.h"
 #include "engine/settingsstore.h"
 #include "lists/listmodel.h"
 #include "platform/prompts.h"
+#include "query/queryengine.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -67,14 +67,15 @@ bool runScenario(const Scenario &scenario, int startPort)
         return false;
     }
     MasterQuery::saveSetting(SettingKeys::MasterServer, QString::fromLatin1(scenario.master));
-    MasterQuery::saveSetting(SettingKeys::Speed, QStringLiteral("5"));
-    MasterQuery::saveSetting(SettingKeys::StartPort, QString::number(startPort));
 
     ListModel servers, players, panePlayers, paneVars;
     QueryTexts texts;
     texts.DoneText = QStringLiteral("Done");
     NoPrompts prompts;
     QueryEngine engine({servers, players, panePlayers, paneVars}, texts, prompts);
+    QueryEngine::Config config;
+    config.startPort = startPort;
+    engine.setConfig(config);
 
     QEventLoop loop;
     QObject::connect(&engine, &QueryEngine::stateChanged, &loop, [&] {

@@ -46,6 +46,9 @@ public:
     bool DownloadedUpdate = false;
 
     QueryEngine &engine() { return *m_engine; }
+    // Speed and StartPort from the settings into the engine's configuration, which the next
+    // query takes; run at construction and whenever those settings change.
+    void applyQuerySettings();
     // The message fields of the language set last (empty before any).
     const MainWindowTexts &texts() const { return m_texts; }
 

@@ -2,6 +2,9 @@
 
 #include "controls/colourvalue.h"
 #include "controls/progressbar.h"
+#include "engine/numbers.h"
+#include "engine/settingkeys.h"
+#include "engine/settingsstore.h"
 #include "query/queryengine.h"
 
 #include <QLabel>
@@ -35,6 +38,16 @@ void MainWindow::connectQueryButtons()
     connect(cmdFav, &QPushButton::clicked, m_engine.get(), &QueryEngine::cmdFav_Click);
     connect(cmdCancel, &QPushButton::clicked, m_engine.get(), &QueryEngine::cmdCancel_Click);
     connect(m_engine.get(), &QueryEngine::stateChanged, this, &MainWindow::mirrorQueryState);
+    applyQuerySettings();
+}
+
+void MainWindow::applyQuerySettings()
+{
+    QueryEngine::Config config = m_engine->config();
+    config.speed = LeadingNumber(MasterQuery::setting(SettingKeys::Speed, QStringLiteral("5")));
+    config.startPort
+        = LeadingNumber(MasterQuery::setting(SettingKeys::StartPort, QStringLiteral("9000")));
+    m_engine->setConfig(config);
 }
 
 // Only what the engine changed since the last mirror is written: the language switch

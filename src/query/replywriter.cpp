@@ -2,11 +2,11 @@
 
 #include "engine/colourcodes.h"
 #include "engine/inforesponseparser.h"
+#include "lists/listmodel.h"
 #include "query/displayedrows.h"
 #include "query/displayrule.h"
 #include "query/listrebuild.h"
 #include "query/serverpanes.h"
-#include "lists/listmodel.h"
 
 namespace {
 
@@ -23,11 +23,10 @@ int rowWithAddress(const ListModel &list, const QString &address)
 
 void QueryEngine::ParseInfoResponse(int index, QByteArray data, bool single, int ping)
 {
-    const auto slot = static_cast<size_t>(index);
-    UdpSocket &socket = *m_wsHLData[slot];
+    UdpSocket &socket = m_pool.socket(index);
     const QString address
         = socket.remoteHostIP() + QLatin1Char(':') + QString::number(socket.remotePort());
-    m_tmrCancel[slot]->stop();
+    m_pool.stopTimeout(index);
     socket.close();
     if (single)
         prepareSingleRefresh(address);
