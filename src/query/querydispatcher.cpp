@@ -18,7 +18,7 @@ void QueryEngine::GetServerStats(const QString &ip, int port)
     while (i < 0) {
         if (!m_pool.anyUsable())
             return;
-        yieldToMessageLoop(true);
+        waitForEvents(true);
         // A query started meanwhile owns the pool now; this request belonged to the old one.
         if (m_queryStarts != queryStarts)
             return;
@@ -113,7 +113,7 @@ void QueryEngine::QueryServers(quint64 generation)
             if (m_generation != generation)
                 return;
             anyOpen = m_pool.anyOpen();
-            yieldToMessageLoop(anyOpen);
+            waitForEvents(anyOpen);
         }
     }
     if (m_generation != generation || m_state.cmdGet.Enabled)
@@ -129,7 +129,7 @@ void QueryEngine::cmdCancel_Click()
         UdpSocket &socket = m_pool.socket(i);
         socket.close();
         do {
-            yieldToMessageLoop();
+            waitForEvents(false);
             if (m_generation != generation)
                 return;
         } while (socket.state() != 0);
@@ -137,7 +137,7 @@ void QueryEngine::cmdCancel_Click()
     m_wskWMaster.close();
     m_tmrWMasterCancel.stop();
     do {
-        yieldToMessageLoop();
+        waitForEvents(false);
         if (m_generation != generation)
             return;
     } while (m_wskWMaster.state() != 0);

@@ -4,9 +4,6 @@
 #include "query/listrebuild.h"
 #include "query/serverpanes.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
-
 QueryEngine::QueryEngine(
     DisplayedLists lists, const QueryTexts &texts, Prompts &prompts, QObject *parent)
     : QObject(parent)
@@ -95,10 +92,7 @@ void QueryEngine::setStatus(const QString &text, uint32_t colour)
     changed();
 }
 
-void QueryEngine::yieldToMessageLoop(bool waitForEvent)
+void QueryEngine::waitForEvents(bool waitForEvent)
 {
-    const bool timerRunning
-        = waitForEvent && (m_pool.anyTimeoutRunning() || m_tmrWMasterCancel.isActive());
-    QCoreApplication::processEvents(
-        timerRunning ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
+    m_yield.wait(waitForEvent && (m_pool.anyTimeoutRunning() || m_tmrWMasterCancel.isActive()));
 }

@@ -8,6 +8,7 @@
 #include "query/querystores.h"
 #include "query/querytexts.h"
 #include "query/socketpool.h"
+#include "query/timeslicedyield.h"
 
 #include <QList>
 #include <QObject>
@@ -115,9 +116,11 @@ private:
 
     void setStatus(const QString &text, uint32_t colour);
     void changed() { emit stateChanged(); }
-    // Handles pending events; waits for one first when waitForEvent and a timer is certain
-    // to end the wait.
-    void yieldToMessageLoop(bool waitForEvent = false);
+    // A yield point of a long step (a master record, a player record): time-sliced.
+    void yieldToMessageLoop() { m_yield.yield(); }
+    // A pass of a busy wait: always yields, and waits for an event first when waitForEvent
+    // and a time-out is running that is certain to end the wait.
+    void waitForEvents(bool waitForEvent);
 
     DisplayedLists m_lists;
     const QueryTexts &m_texts;
@@ -132,6 +135,7 @@ private:
     QList<ServerEntry> m_serverTable;
     MasterReplyCollector m_masterReply;
 
+    TimeSlicedYield m_yield;
     SocketPool m_pool;
     UdpSocket m_wskWMaster;
     QTimer m_tmrWMasterCancel;
