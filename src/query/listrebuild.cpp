@@ -3,6 +3,7 @@
 #include "engine/numbers.h"
 #include "query/displayedrows.h"
 #include "query/displayrule.h"
+#include "query/querystores.h"
 
 #include <vector>
 
@@ -85,6 +86,15 @@ void refreshCounter(QString &counter, int rowCount, const QString &foundText)
 
 enum class CustomStep { Applied, LeftOut };
 
+bool sameServerCells(const ListRow &a, const ListRow &b)
+{
+    for (int c = PlayerCell::ServerName; c < PlayerCell::Address; ++c) {
+        if (a.cells.value(c) != b.cells.value(c))
+            return false;
+    }
+    return true;
+}
+
 void rebuildPlayers(const QueryStores &stores, ListModel &lstPlayerList, const FilterStore &filters,
     CustomStep customStep)
 {
@@ -92,6 +102,9 @@ void rebuildPlayers(const QueryStores &stores, ListModel &lstPlayerList, const F
     CustomFilterCache custom(stores, switches);
     std::vector<ListRow> rows;
     const std::vector<ListRow> &storeRows = stores.ltvPlayerList.rows();
+    // A server's players follow each other in the store: their server cells are made once.
+    const ListRow *lastShown = nullptr;
+    QStringList serverCells;
     for (size_t i = 0; i < storeRows.size(); ++i) {
         const ListRow &storeRow = storeRows[i];
         const ServerNumbers numbers = serverNumbersOfPlayerRow(storeRow);
@@ -100,7 +113,10 @@ void rebuildPlayers(const QueryStores &stores, ListModel &lstPlayerList, const F
             continue;
         if (customStep == CustomStep::Applied && custom.hidden(serverIndexOfPlayerRow(storeRow)))
             continue;
-        rows.push_back(displayedPlayerRow(storeRow, static_cast<int>(i + 1)));
+        if (!lastShown || !sameServerCells(*lastShown, storeRow))
+            serverCells = shownServerCellsOfPlayerRow(storeRow);
+        lastShown = &storeRow;
+        rows.push_back(displayedPlayerRow(storeRow, static_cast<int>(i + 1), serverCells));
     }
     lstPlayerList.resetRows(std::move(rows));
 }

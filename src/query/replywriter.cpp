@@ -70,7 +70,11 @@ void QueryEngine::writeReply(const ParsedReply &reply, bool single, const QStrin
     const ServerNumbers numbers{
         reply.RecordCount, reply.MaxPlayers, reply.PasswordMark, reply.Ping};
     const bool playersShown = ServerIsShown(RuleRow::Player, numbers, *m_filters, hidden);
+    // What the rows of this reply's players have in common is made once and shared by all.
     const QString storeTag = QString::number(storeIndex);
+    const QStringList playerCellTags{
+        QString(), QString(), QString(), QString(), QString(), QString(), bots};
+    QStringList shownServerCells;
     const qsizetype records = std::min<qsizetype>(reply.RecordCount, reply.Records.size());
     for (qsizetype j = 0; j < records; ++j) {
         const PlayerRecord &player = reply.Records[j];
@@ -79,10 +83,13 @@ void QueryEngine::writeReply(const ParsedReply &reply, bool single, const QStrin
             QString::number(player.Rate), reply.Name, reply.Map, players, serverPing,
             reply.PasswordMark, reply.GameType, reply.GameName, address};
         row.tag = storeTag;
-        row.cellTags = {QString(), QString(), QString(), QString(), QString(), QString(), bots};
+        row.cellTags = playerCellTags;
         const int added = m_stores.ltvPlayerList.addRow(row);
-        if (playersShown)
-            m_lists.lstPlayerList.addRow(displayedPlayerRow(row, added));
+        if (!playersShown)
+            continue;
+        if (shownServerCells.isEmpty())
+            shownServerCells = shownServerCellsOfPlayerRow(row);
+        m_lists.lstPlayerList.addRow(displayedPlayerRow(row, added, shownServerCells));
     }
 
     ServerPlayers serverPlayers{reply.Records, reply.RecordCount};
