@@ -26,6 +26,7 @@ class QMenu;
 class QPushButton;
 class QTabWidget;
 class QueryEngine;
+class RepaintThrottle;
 class Resizer;
 struct BoundList;
 
@@ -146,6 +147,8 @@ private:
     std::unique_ptr<QueryEngine> m_engine;
     QueryState m_shownState; // the engine state as last mirrored into the controls
     bool m_stateMirrored = false;
+    // The status line, the counters and the progress bar, painted some 20 times a second.
+    RepaintThrottle *m_queryPanelPaints = nullptr;
     std::array<std::unique_ptr<ListContract>, 4> m_listContracts;
     ProtectedText m_protectedText;
     std::unique_ptr<SelectedServerPanes> m_panes;

@@ -6,11 +6,14 @@
 #include "engine/settingkeys.h"
 #include "engine/settingsstore.h"
 #include "query/queryengine.h"
+#include "repaintthrottle.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 namespace {
+
+constexpr std::chrono::milliseconds QueryPanelPaintInterval{50};
 
 bool sameButton(const ButtonState &a, const ButtonState &b)
 {
@@ -37,6 +40,8 @@ void MainWindow::connectQueryButtons()
     connect(cmdGet, &QPushButton::clicked, m_engine.get(), &QueryEngine::cmdGet_Click);
     connect(cmdFav, &QPushButton::clicked, m_engine.get(), &QueryEngine::cmdFav_Click);
     connect(cmdCancel, &QPushButton::clicked, m_engine.get(), &QueryEngine::cmdCancel_Click);
+    m_queryPanelPaints = new RepaintThrottle(
+        {lblStatus, lblServers, lblPlayers, prbProgress}, QueryPanelPaintInterval, this);
     connect(m_engine.get(), &QueryEngine::stateChanged, this, &MainWindow::mirrorQueryState);
     applyQuerySettings();
 }
@@ -63,6 +68,11 @@ void MainWindow::mirrorQueryState()
     const auto buttonChanged = [&](ButtonState QueryState::*member) {
         return first || !sameButton(state.*member, m_shownState.*member);
     };
+    if (changed(&QueryState::lblStatus) || changed(&QueryState::lblStatusColour)
+        || changed(&QueryState::lblServers) || changed(&QueryState::lblPlayers)
+        || changed(&QueryState::prbMinimum) || changed(&QueryState::prbMaximum)
+        || changed(&QueryState::prbValue))
+        m_queryPanelPaints->changing();
     if (buttonChanged(&QueryState::cmdGet))
         mirrorButton(*cmdGet, state.cmdGet);
     if (buttonChanged(&QueryState::cmdFav))

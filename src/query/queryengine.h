@@ -4,6 +4,7 @@
 #include "engine/serverentry.h"
 #include "platform/udpsocket.h"
 #include "query/filterstore.h"
+#include "query/numbertexts.h"
 #include "query/querystate.h"
 #include "query/querystores.h"
 #include "query/querytexts.h"
@@ -140,6 +141,7 @@ private:
     UdpSocket m_wskWMaster;
     QTimer m_tmrWMasterCancel;
     QSet<QString> m_retryList;
+    NumberTexts m_numberTexts;
 
     quint64 m_generation = 0;
     quint64 m_queryStarts = 0;

@@ -79,8 +79,8 @@ void QueryEngine::writeReply(const ParsedReply &reply, bool single, const QStrin
     for (qsizetype j = 0; j < records; ++j) {
         const PlayerRecord &player = reply.Records[j];
         ListRow row;
-        row.cells = {player.Name, player.Clan, QString::number(player.Ping),
-            QString::number(player.Rate), reply.Name, reply.Map, players, serverPing,
+        row.cells = {player.Name, player.Clan, m_numberTexts.text(player.Ping),
+            m_numberTexts.text(player.Rate), reply.Name, reply.Map, players, serverPing,
             reply.PasswordMark, reply.GameType, reply.GameName, address};
         row.tag = storeTag;
         row.cellTags = playerCellTags;
