@@ -1,9 +1,9 @@
 // A whole master query of the headless engine against the loopback farm, timed from
 // "Query Masters" to "Done". Prints wall time, CPU time per reply, peak memory and the rows
 // shown; fails when a query does not end "Done" with every server shown.
-#include "farmquerybench.h"
 #include "engine/settingkeys.h"
 #include "engine/settingsstore.h"
+#include "farmquerybench.h"
 #include "lists/listmodel.h"
 #include "query/queryengine.h"
 

@@ -2,9 +2,9 @@
 // the click on "Query Masters" to "Done" in the status line: the engine's work plus the
 // window's (lists, counters, progress bar, status, painting). Prints the same figures as
 // bench_query and fails the same way.
-#include "farmquerybench.h"
 #include "engine/settingkeys.h"
 #include "engine/settingsstore.h"
+#include "farmquerybench.h"
 #include "listviews/listview.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/installer.h"
@@ -92,8 +92,8 @@ int main(int argc, char **argv)
     window.show();
     QElapsedTimer exposing;
     exposing.start();
-    while (!(window.windowHandle() && window.windowHandle()->isExposed())
-        && exposing.elapsed() < 5000)
+    while (
+        !(window.windowHandle() && window.windowHandle()->isExposed()) && exposing.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 
     // One window asks twice, as a user would; the larger farm second, so that the peak

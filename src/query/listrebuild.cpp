@@ -101,7 +101,7 @@ void rebuildPlayers(const QueryStores &stores, ListModel &lstPlayerList, const F
     const SwitchSnapshot switches(filters);
     CustomFilterCache custom(stores, switches);
     std::vector<ListRow> rows;
-    const std::vector<ListRow> &storeRows = stores.ltvPlayerList.rows();
+    const std::deque<ListRow> &storeRows = stores.ltvPlayerList.rows();
     // A server's players follow each other in the store: their server cells are made once.
     const ListRow *lastShown = nullptr;
     QStringList serverCells;
@@ -128,7 +128,7 @@ void UpdateServerList(const QueryStores &stores, ListModel &lstServerList,
 {
     const SwitchSnapshot switches(filters);
     std::vector<ListRow> rows;
-    const std::vector<ListRow> &storeRows = stores.ltvServerList.rows();
+    const std::deque<ListRow> &storeRows = stores.ltvServerList.rows();
     for (size_t i = 0; i < storeRows.size(); ++i) {
         const size_t storeIndex = i + 1;
         const ServerNumbers numbers = serverNumbersOfServerRow(storeRows[i]);

@@ -4,8 +4,8 @@
 
 #include <QString>
 
+#include <deque>
 #include <functional>
-#include <vector>
 
 // A hidden, unfiltered store of rows: rows numbered from 1 in the order they were added,
 // cells read by index. Out-of-range reads give empty text; out-of-range writes are ignored.
@@ -62,8 +62,10 @@ public:
         std::erase_if(m_rows, drop);
     }
     void clear() { m_rows.clear(); }
-    const std::vector<ListRow> &rows() const { return m_rows; }
+    const std::deque<ListRow> &rows() const { return m_rows; }
 
 private:
-    std::vector<ListRow> m_rows;
+    // A deque grows without moving its rows, so a store of 200,000 never holds two copies
+    // of its row table at once.
+    std::deque<ListRow> m_rows;
 };
