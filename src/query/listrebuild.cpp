@@ -101,22 +101,21 @@ void rebuildPlayers(const QueryStores &stores, ListModel &lstPlayerList, const F
     const SwitchSnapshot switches(filters);
     CustomFilterCache custom(stores, switches);
     std::vector<ListRow> rows;
-    const std::deque<ListRow> &storeRows = stores.ltvPlayerList.rows();
     // A server's players follow each other in the store: their server cells are made once.
-    const ListRow *lastShown = nullptr;
+    ListRow lastShown;
     QStringList serverCells;
-    for (size_t i = 0; i < storeRows.size(); ++i) {
-        const ListRow &storeRow = storeRows[i];
+    for (int i = 1; i <= stores.ltvPlayerList.rowCount(); ++i) {
+        const ListRow storeRow = stores.ltvPlayerList.row(i);
         const ServerNumbers numbers = serverNumbersOfPlayerRow(storeRow);
         // Steps 1-4 first, so servers those steps hide never need the custom filters.
         if (!ServerIsShown(RuleRow::Player, numbers, switches, false))
             continue;
         if (customStep == CustomStep::Applied && custom.hidden(serverIndexOfPlayerRow(storeRow)))
             continue;
-        if (!lastShown || !sameServerCells(*lastShown, storeRow))
+        if (serverCells.isEmpty() || !sameServerCells(lastShown, storeRow))
             serverCells = shownServerCellsOfPlayerRow(storeRow);
-        lastShown = &storeRow;
-        rows.push_back(displayedPlayerRow(storeRow, static_cast<int>(i + 1), serverCells));
+        rows.push_back(displayedPlayerRow(storeRow, i, serverCells));
+        lastShown = storeRow;
     }
     lstPlayerList.resetRows(std::move(rows));
 }
@@ -128,15 +127,15 @@ void UpdateServerList(const QueryStores &stores, ListModel &lstServerList,
 {
     const SwitchSnapshot switches(filters);
     std::vector<ListRow> rows;
-    const std::deque<ListRow> &storeRows = stores.ltvServerList.rows();
-    for (size_t i = 0; i < storeRows.size(); ++i) {
-        const size_t storeIndex = i + 1;
-        const ServerNumbers numbers = serverNumbersOfServerRow(storeRows[i]);
+    for (int i = 1; i <= stores.ltvServerList.rowCount(); ++i) {
+        const ListRow storeRow = stores.ltvServerList.row(i);
+        const auto storeIndex = static_cast<size_t>(i);
+        const ServerNumbers numbers = serverNumbersOfServerRow(storeRow);
         if (!ServerIsShown(RuleRow::Server, numbers, switches, false))
             continue;
         if (MatchesServerFilters(varsOfServer(stores, storeIndex), switches.filterRows()))
             continue;
-        rows.push_back(displayedServerRow(storeRows[i], static_cast<int>(storeIndex)));
+        rows.push_back(displayedServerRow(storeRow, i));
     }
     lstServerList.resetRows(std::move(rows));
     refreshCounter(lblServers, lstServerList.rowCount(), serversFoundText);

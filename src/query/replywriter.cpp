@@ -43,9 +43,7 @@ void QueryEngine::ParseInfoResponse(int index, QByteArray data, bool single, int
 
 void QueryEngine::prepareSingleRefresh(const QString &address)
 {
-    m_stores.ltvPlayerList.removeRowsIf([&address](const ListRow &row) {
-        return row.cells.size() > PlayerCell::Address && row.cells[PlayerCell::Address] == address;
-    });
+    m_stores.ltvPlayerList.removeRowsWithCell(PlayerCell::Address, address);
     RebuildPlayersWithoutCustomFilters(m_stores, m_lists.lstPlayerList, *m_filters);
 }
 
@@ -72,6 +70,8 @@ void QueryEngine::writeReply(const ParsedReply &reply, bool single, const QStrin
     const bool playersShown = ServerIsShown(RuleRow::Player, numbers, *m_filters, hidden);
     // What the rows of this reply's players have in common is made once and shared by all.
     const QString storeTag = QString::number(storeIndex);
+    const QStringList serverCells{reply.Name, reply.Map, players, serverPing, reply.PasswordMark,
+        reply.GameType, reply.GameName, address};
     const QStringList playerCellTags{
         QString(), QString(), QString(), QString(), QString(), QString(), bots};
     QStringList shownServerCells;
@@ -80,15 +80,14 @@ void QueryEngine::writeReply(const ParsedReply &reply, bool single, const QStrin
         const PlayerRecord &player = reply.Records[j];
         ListRow row;
         row.cells = {player.Name, player.Clan, m_numberTexts.text(player.Ping),
-            m_numberTexts.text(player.Rate), reply.Name, reply.Map, players, serverPing,
-            reply.PasswordMark, reply.GameType, reply.GameName, address};
+            m_numberTexts.text(player.Rate)};
         row.tag = storeTag;
         row.cellTags = playerCellTags;
-        const int added = m_stores.ltvPlayerList.addRow(row);
+        const int added = m_stores.ltvPlayerList.addRow(row, serverCells);
         if (!playersShown)
             continue;
         if (shownServerCells.isEmpty())
-            shownServerCells = shownServerCellsOfPlayerRow(row);
+            shownServerCells = shownServerCellsOfPlayerRow(m_stores.ltvPlayerList.row(added));
         m_lists.lstPlayerList.addRow(displayedPlayerRow(row, added, shownServerCells));
     }
 
