@@ -2,9 +2,9 @@
 
 // What the two query benchmarks share: the loopback farm they ask, a prompt stand-in, the
 // process's own CPU and memory figures, and the report with its verdict.
+#include "../tests/query/farmprocess.h"
 #include "platform/prompts.h"
 
-#include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -55,29 +55,20 @@ private:
 class Farm {
 public:
     explicit Farm(const Scenario &scenario)
+        : m_process(QString::fromLatin1(scenario.master),
+            {"--servers", QString::number(scenario.servers), "--players",
+                QString::number(scenario.players), "--delay-ms", QString::number(scenario.delayMs),
+                "--first-port", QString::number(scenario.firstPort)})
     {
-        m_process.start(QStringLiteral(SENTREL_FARM_PROGRAM),
-            {"--master", scenario.master, "--servers", QString::number(scenario.servers),
-                "--players", QString::number(scenario.players), "--delay-ms",
-                QString::number(scenario.delayMs), "--first-port",
-                QString::number(scenario.firstPort), "--lifetime-s", "120"});
-        m_ready = m_process.waitForReadyRead(20000) && m_process.readLine().startsWith("ready");
-        if (!m_ready)
-            std::printf("%s: the farm did not start\n", scenario.title);
+        if (!m_process.ready())
+            std::printf(
+                "%s: the farm did not start: %s\n", scenario.title, qPrintable(m_process.errors()));
     }
-    ~Farm()
-    {
-        m_process.kill();
-        m_process.waitForFinished();
-    }
-    Farm(const Farm &) = delete;
-    Farm &operator=(const Farm &) = delete;
 
-    bool ready() const { return m_ready; }
+    bool ready() const { return m_process.ready(); }
 
 private:
-    QProcess m_process;
-    bool m_ready = false;
+    FarmProcess m_process;
 };
 
 inline double cpuSeconds()
