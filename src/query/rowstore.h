@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <memory>
 
 // A hidden, unfiltered store of rows: rows numbered from 1 in the order they were added,
 // cells read by index. Out-of-range reads give empty text; out-of-range writes are ignored.
@@ -15,15 +16,16 @@ public:
     bool validRow(int i) const { return i >= 1 && i <= rowCount(); }
 
     // Adds a row whose cells are row.cells followed by sharedCells and returns its index.
-    // The rows given one list of shared cells hold a single copy of it: a reply's server
-    // cells are the same in the rows of all its players.
+    // Rows added one after another with the same shared cells, row tag and cell tags hold
+    // a single copy of those: a reply's server cells are the same in the rows of all its
+    // players.
     int addRow(ListRow row, const QStringList &sharedCells = {});
     // Row i (which must be valid) put together, its shared cells after its own.
     ListRow row(int i) const;
 
     QString cell(int i, int c) const { return validRow(i) ? stored(i).cell(c) : QString(); }
     void setCell(int i, int c, const QString &text);
-    QString rowTag(int i) const { return validRow(i) ? stored(i).tag : QString(); }
+    QString rowTag(int i) const;
     QString cellTag(int i, int c) const;
     void setCellTag(int i, int c, const QString &tag);
 
@@ -32,13 +34,18 @@ public:
     void clear() { m_rows.clear(); }
 
 private:
-    struct Stored {
-        QStringList cells;
+    // What consecutive rows can share; never changed while more than one row holds it.
+    struct Common {
         QStringList sharedCells;
         QString tag;
         QStringList cellTags;
+    };
+    struct Stored {
+        QStringList cells;
+        std::shared_ptr<Common> common;
 
         QString cell(int c) const;
+        Common &ownCommon(); // copied first when other rows share it
     };
 
     const Stored &stored(int i) const { return m_rows[static_cast<size_t>(i - 1)]; }

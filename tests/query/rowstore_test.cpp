@@ -4,11 +4,12 @@
 
 namespace {
 
-ListRow ownCells(QStringList cells, const QString &tag = {})
+ListRow ownCells(QStringList cells, const QString &tag = {}, const QStringList &cellTags = {})
 {
     ListRow row;
     row.cells = std::move(cells);
     row.tag = tag;
+    row.cellTags = cellTags;
     return row;
 }
 
@@ -19,8 +20,9 @@ TEST(RowStore, SharedCellsReadAfterTheOwnOnesAndAWriteTouchesOneRowOnly)
 {
     RowStore store;
     const QStringList server{"Srv", "q4dm1", "127.0.0.1:28000"};
-    EXPECT_EQ(store.addRow(ownCells({"Ann", "50"}, "1"), server), 1);
-    EXPECT_EQ(store.addRow(ownCells({"Bob", "60"}, "1"), server), 2);
+    const QStringList bots{"", "", "", "1"};
+    EXPECT_EQ(store.addRow(ownCells({"Ann", "50"}, "1", bots), server), 1);
+    EXPECT_EQ(store.addRow(ownCells({"Bob", "60"}, "1", bots), server), 2);
     EXPECT_EQ(store.addRow(ownCells({"Srv2", "q4dm2"})), 3);
 
     EXPECT_EQ(store.row(2).cells, QStringList({"Bob", "60", "Srv", "q4dm1", "127.0.0.1:28000"}));
@@ -36,6 +38,11 @@ TEST(RowStore, SharedCellsReadAfterTheOwnOnesAndAWriteTouchesOneRowOnly)
     EXPECT_EQ(store.row(2).cells,
         QStringList({"Bob", "60", "Srv", "q4dm1", "127.0.0.1:28000", "", "extra"}));
     EXPECT_EQ(server[1], "q4dm1");
+    store.setCellTag(2, 3, "2");
+    EXPECT_EQ(store.cellTag(1, 3), "1");
+    EXPECT_EQ(store.cellTag(2, 3), "2");
+    EXPECT_EQ(store.rowTag(2), "1");
+    EXPECT_EQ(store.cellTag(3, 3), "");
 
     store.removeRowsWithCell(4, "127.0.0.1:28000");
     ASSERT_EQ(store.rowCount(), 1);
