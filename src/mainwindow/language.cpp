@@ -1,13 +1,12 @@
 #include "mainwindow.h"
 
 #include "controls/multicolorlabel.h"
+#include "controls/windowcaptions.h"
 #include "listviews/listview.h"
 #include "localisation/languageswitchlabels.h"
 #include "localisation/mainwindowcaptions.h"
 #include "localisation/namelabelpositions.h"
 
-#include <QAbstractButton>
-#include <QAction>
 #include <QLabel>
 #include <QTabWidget>
 
@@ -60,14 +59,7 @@ void MainWindow::UpdateLanguage(int languageIndex)
         m_texts = *texts;
         // The engine holds a reference to m_queryTexts: assign in place.
         m_queryTexts = queryTextsOf(m_texts);
-        for (const ControlCaption &caption : mainWindowCaptions(m_texts)) {
-            if (auto *button = findChild<QAbstractButton *>(caption.objectName))
-                button->setText(caption.text);
-            else if (auto *label = findChild<QLabel *>(caption.objectName))
-                label->setText(caption.text);
-            else if (auto *action = findChild<QAction *>(caption.objectName))
-                action->setText(caption.text);
-        }
+        applyCaptions(*this, mainWindowCaptions(m_texts));
         for (int tab = 0; tab < tabSelect->count() && tab < m_texts.tabSelect.size(); ++tab)
             tabSelect->setTabText(tab, m_texts.tabSelect[tab]);
         setColumnTitles(*lstServerList, m_texts.lstServerList);

@@ -31,16 +31,18 @@ class Resizer;
 struct BoundList;
 
 // The main window, frmMain: the program's start-up object, whose lifetime is the
-// program's. Constructing it builds the controls and runs the start-up (Form_Load); the
+// program's. Constructing it builds the controls; start() runs the start-up (Form_Load); the
 // first show restores the window and splitter sizes; closing it in any way runs the one
 // shut-down, which ends the process. Every control carries its control name as its
 // objectName.
 class MainWindow final : public QWidget {
     Q_OBJECT
 public:
-    MainWindow(
-        const MainWindowServices &services, MainWindowHooks hooks = {}, QWidget *parent = nullptr);
+    explicit MainWindow(const MainWindowServices &services, QWidget *parent = nullptr);
     ~MainWindow() override;
+
+    // The start-up (Form_Load); may end the process when the update step starts an installer.
+    void start();
 
     // Set by the download window when an installer has been saved; read once at the end
     // of the start-up.
@@ -102,7 +104,6 @@ private:
     void mirrorQueryState();
 
     MainWindowServices m_services;
-    MainWindowHooks m_hooks;
     MainWindowTexts m_texts;
     QueryTexts m_queryTexts;
 

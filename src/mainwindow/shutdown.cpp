@@ -6,6 +6,7 @@
 #include "query/queryengine.h"
 #include "engine/settingkeys.h"
 #include "engine/settingsstore.h"
+#include "dialogs/windowhost.h"
 #include "entryhistories.h"
 #include "listviews/listcontract.h"
 #include "platform/processexit.h"
@@ -30,8 +31,7 @@ void MainWindow::Unload()
     m_engine->cmdCancel_Click();
     UnhookMinSize();
     UnhookListScroll();
-    if (m_hooks.unloadOtherWindows)
-        m_hooks.unloadOtherWindows();
+    m_services.windows.unloadOtherWindows();
     // A window never shown (the update step ended the start-up) keeps the stored state.
     if (m_wasShown)
         MasterQuery::saveSetting(SettingKeys::Maximized, bool(windowState() & Qt::WindowMaximized));
