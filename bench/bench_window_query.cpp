@@ -2,6 +2,8 @@
 // the click on "Query Masters" to "Done" in the status line: the engine's work plus the
 // window's (lists, counters, progress bar, status, painting). Prints the same figures as
 // bench_query and fails the same way.
+#include "../tests/common/fakeupdatecheck.h"
+#include "../tests/common/fakewindowhost.h"
 #include "engine/settingkeys.h"
 #include "engine/settingsstore.h"
 #include "farmquerybench.h"
@@ -87,8 +89,11 @@ int main(int argc, char **argv)
     ScreenPopupMenuHost popupMenus;
     ImmediateProcessExit processExit;
     UnverifiedInstaller installerVerifier;
-    MainWindow window(
-        {prompts, processStart, openFileDialog, popupMenus, processExit, installerVerifier});
+    FakeUpdateCheck noUpdate;
+    FakeWindowHost noOtherWindows;
+    MainWindow window({prompts, processStart, openFileDialog, popupMenus, processExit,
+        installerVerifier, noUpdate, noOtherWindows});
+    window.start();
     window.show();
     QElapsedTimer exposing;
     exposing.start();
