@@ -68,6 +68,7 @@ protected:
     // A right click on the cell with the popup item chosen, as the user does it.
     void choosePopupItem(ListView &view, int row, int column, const QString &item)
     {
+        view.scrollTo(view.model().index(row - 1, column));
         const QPoint at = cellCentre(view, row, column);
         QTest::mouseMove(view.viewport(), at);
         popupMenus.chooseAction(item);
