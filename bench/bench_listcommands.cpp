@@ -3,6 +3,7 @@
 // substring pass over every row, with the index of the row texts built and after a change
 // of the list, when it is built again; Copy All builds the text of the whole players list and
 // puts it on the clipboard.
+#include "benchrows.h"
 #include "lists/listcopy.h"
 #include "lists/listfind.h"
 #include "lists/listmodel.h"
@@ -20,18 +21,6 @@ namespace {
 constexpr int Servers = 10'000;
 constexpr int PlayersPerServer = 20;
 
-QStringList serverCells(int server)
-{
-    return {QStringLiteral("Server %1 [EU] Fragfest").arg(server * 7919 % 100'003),
-        QStringLiteral("q4dm%1").arg(server % 9), QStringLiteral("%1/20").arg(server % 21),
-        QString::number(20 + server % 300), server % 4 == 0 ? QStringLiteral("*") : QString(),
-        QStringLiteral("DM"), QStringLiteral("baseq4"),
-        QStringLiteral("10.%1.%2.%3:28004")
-            .arg(server / 65536 % 256)
-            .arg(server / 256 % 256)
-            .arg(server % 256)};
-}
-
 struct Lists {
     Lists()
     {
@@ -42,7 +31,7 @@ struct Lists {
         std::vector<ListRow> serverRows;
         std::vector<ListRow> playerRows;
         for (int server = 0; server < Servers; ++server) {
-            const QStringList cells = serverCells(server);
+            const QStringList cells = benchServerCells(server);
             serverRows.push_back({cells, QString::number(server + 1)});
             for (int p = 0; p < PlayersPerServer; ++p) {
                 const int player = server * PlayersPerServer + p;

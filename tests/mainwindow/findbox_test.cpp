@@ -191,8 +191,8 @@ TEST_F(FindBoxTest, OnTheServersTabEveryMatchClicksTheServer)
     addServer(QStringLiteral("127.0.13.24"), serverStatus("Alpha"));
     addServer(QStringLiteral("127.0.13.25"), serverStatus("Beta"));
     tabs().setCurrentIndex(1);
-    const int alphaRequests = servers[0]->requests();
-    const int betaRequests = servers[1]->requests();
+    const int alphaRequests = peers[0]->requests();
+    const int betaRequests = peers[1]->requests();
     ListView &serverList = list("lstServerList");
 
     type(QStringLiteral("b"));
@@ -201,7 +201,7 @@ TEST_F(FindBoxTest, OnTheServersTabEveryMatchClicksTheServer)
     type(QStringLiteral("x")); // no match: no request
     QTest::keyClick(box, Qt::Key_Backspace);
     QTest::qWait(100);
-    EXPECT_EQ(servers[1]->requests() - betaRequests, 3);
-    EXPECT_EQ(servers[0]->requests(), alphaRequests);
+    EXPECT_EQ(peers[1]->requests() - betaRequests, 3);
+    EXPECT_EQ(peers[0]->requests(), alphaRequests);
     EXPECT_EQ(control<MulticolorLabel>(*window, "mclSName").caption(), "Beta");
 }

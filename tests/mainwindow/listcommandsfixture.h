@@ -35,8 +35,8 @@ protected:
     // Returns the server's address as the lists show it.
     QString addServer(const QString &address, const Loopback::Status &status)
     {
-        const int port = Loopback::freePortRange(1, 32000 + int(servers.size()) * 50);
-        servers.push_back(Loopback::gameServer(address, port, [status] { return status; }));
+        const int port = Loopback::freePortRange(1, 32000 + int(peers.size()) * 50);
+        peers.push_back(Loopback::gameServer(address, port, [status] { return status; }));
         const int before = list("lstServerList").model().rowCount();
         window->engine().GetServerStats(address, port);
         EXPECT_TRUE(QTest::qWaitFor(
@@ -52,6 +52,16 @@ protected:
         for (const QByteArray &player : players)
             status.players.append({player, "Cl", 40, 25000});
         return status;
+    }
+
+    // The row of the list whose text is name; 0 when none.
+    static int rowNamed(ListView &view, const QString &name)
+    {
+        for (int row = 1; row <= view.model().rowCount(); ++row) {
+            if (view.model().cell(row, 0) == name)
+                return row;
+        }
+        return 0;
     }
 
     ListView &list(const char *name) { return control<ListView>(*window, QLatin1String(name)); }
@@ -82,6 +92,6 @@ protected:
         QGuiApplication::clipboard()->setText(text);
     }
 
-    std::vector<std::unique_ptr<Loopback::Peer>> servers;
+    std::vector<std::unique_ptr<Loopback::Peer>> peers;
     std::unique_ptr<MainWindow> window;
 };

@@ -5,16 +5,6 @@
 
 namespace {
 
-// The row of the list whose text is name; 0 when none.
-int rowNamed(ListView &view, const QString &name)
-{
-    for (int row = 1; row <= view.model().rowCount(); ++row) {
-        if (view.model().cell(row, 0) == name)
-            return row;
-    }
-    return 0;
-}
-
 QStringList playersShown(ListView &lvwPlayers)
 {
     QStringList names;
@@ -35,7 +25,6 @@ protected:
     QString alpha;
     QString beta;
 };
-
 }
 
 TEST_F(ListShortcutsTest, CtrlCCopiesTheSelectedServersAddressWhateverShiftAndAlt)

@@ -8,15 +8,6 @@
 
 namespace {
 
-int rowNamed(ListView &view, const QString &name)
-{
-    for (int row = 1; row <= view.model().rowCount(); ++row) {
-        if (view.model().cell(row, 0) == name)
-            return row;
-    }
-    return 0;
-}
-
 QByteArray favouritesContent()
 {
     QFile file(dataFilePath(FavouritesFileName));
@@ -40,7 +31,6 @@ protected:
     QString alpha;
     QString beta;
 };
-
 }
 
 TEST_F(PopupCommandsTest, EveryCopyItemCopiesFromItsOwnList)
