@@ -54,16 +54,22 @@ FindIndex::FindIndex(const ListModel &model, QObject *parent)
 
 void FindIndex::rebuild()
 {
+    const std::array<char16_t, 256> &latin1 = latin1Lower();
     const int rows = m_model.rowCount();
     m_texts.clear();
+    m_texts.reserve(qsizetype(rows) * 16);
     m_starts.clear();
     m_starts.reserve(size_t(rows) + 1);
     for (int row = 1; row <= rows; ++row) {
-        m_starts.push_back(m_texts.size());
-        m_texts.append(Separator);
+        const qsizetype at = m_texts.size();
+        m_starts.push_back(at);
         const QStringList &cells = m_model.row(row).cells;
-        if (!cells.isEmpty())
-            appendLowered(m_texts, cells.first());
+        const QStringView text = cells.isEmpty() ? QStringView() : QStringView(cells.first());
+        m_texts.resize(at + 1 + text.size());
+        QChar *out = m_texts.data() + at;
+        *out++ = Separator;
+        for (const QChar ch : text)
+            *out++ = ch.unicode() < 256 ? QChar(latin1[ch.unicode()]) : ch.toLower();
     }
     m_starts.push_back(m_texts.size());
     m_stale = false;
