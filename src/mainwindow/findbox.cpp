@@ -45,7 +45,7 @@ ListView &FindBox::currentList() const
                                                             : m_widgets.lstServerList;
 }
 
-FindIndex &FindBox::currentIndex()
+FindIndex &FindBox::currentFindIndex()
 {
     return m_widgets.tabSelect.currentIndex() == PlayersTab ? m_playerIndex : m_serverIndex;
 }
@@ -83,7 +83,7 @@ void FindBox::cmbFind_Change()
 
     const QString key = findKey(text);
     for (;;) {
-        if (const int match = currentIndex().findRow(key, start); match != 0) {
+        if (const int match = currentFindIndex().findRow(key, start); match != 0) {
             list.selectRow(match);
             list.scrollToRow(match);
             setBoxColour(m_themeTextBack);

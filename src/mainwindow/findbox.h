@@ -35,11 +35,9 @@ public:
     void cmdFind_Click();
     void cmbFind_KeyUp(int keyCode, int shift);
 
-    bool findNext() const { return m_findNext; }
-
 private:
     ListView &currentList() const;
-    FindIndex &currentIndex();
+    FindIndex &currentFindIndex();
     void clickCurrentList();
     void reportNotFound(ListView &list);
     void setBoxColour(uint32_t colour);
