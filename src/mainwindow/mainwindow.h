@@ -12,8 +12,10 @@
 #include <array>
 #include <memory>
 
+class FindBox;
 class HistoryBox;
 class JoinServer;
+class ListShortcuts;
 class SelectedServerPanes;
 class ListContract;
 class ListView;
@@ -47,6 +49,10 @@ public:
     // Set by the download window when an installer has been saved; read once at the end
     // of the start-up.
     bool DownloadedUpdate = false;
+
+    // The find box's background while a search finds or the box is empty: the current
+    // theme's text-box background; before any theme the window-background system colour.
+    uint32_t ThemeTextBack = 0x80000005;
 
     QueryEngine &engine() { return *m_engine; }
     // Speed and StartPort from the settings into the engine's configuration, which the next
@@ -98,6 +104,8 @@ private:
     void createComponents();
     void connectListHandlers();
     void connectJoin();
+    // Popup items, list keys and the find box (listcommands.cpp).
+    void connectListCommands();
 
     // Query state (querywiring.cpp).
     void connectQueryButtons();
@@ -157,6 +165,8 @@ private:
     ProtectedValue m_storedPasswordBox;
     std::unique_ptr<SelectedServerPanes> m_panes;
     std::unique_ptr<JoinServer> m_join;
+    std::unique_ptr<ListShortcuts> m_shortcuts;
+    std::unique_ptr<FindBox> m_find;
     int m_mouseColumn = 0;
 
     // Layout state.
