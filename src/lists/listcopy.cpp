@@ -23,13 +23,16 @@ public:
             != m_maskedColumns.end();
         const QString cell = m_model.cell(row, column);
         const QString &shown = masked ? passwordMask(cell) : cell;
-        for (const QChar ch : shown) {
-            switch (ch.unicode()) {
-            case 11: m_text.append(u'|'); break;
+        const qsizetype from = m_text.size();
+        m_text.append(shown);
+        for (QChar *ch = m_text.data() + from, *end = m_text.data() + m_text.size(); ch != end;
+             ++ch) {
+            switch (ch->unicode()) {
+            case 11: *ch = u'|'; break;
             case 1:
             case '\r':
-            case '\n': m_text.append(u' '); break;
-            default: m_text.append(ch);
+            case '\n': *ch = u' '; break;
+            default: break;
             }
         }
     }

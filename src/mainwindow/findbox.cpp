@@ -3,6 +3,7 @@
 #include "controls/colourvalue.h"
 #include "controls/historybox.h"
 #include "engine/entryhistory.h"
+#include "lists/listfind.h"
 #include "listviews/listview.h"
 #include "localisation/mainwindowtexts.h"
 #include "query/querystate.h"
@@ -17,30 +18,6 @@ namespace {
 constexpr int PlayersTab = 0;
 constexpr int EnterKey = 13;
 constexpr uint32_t NotFoundBack = 0x6666FF; // red 255, green 102, blue 102
-
-// Whether text, lower-cased character by character, starts with lowered at position at.
-bool matchesAt(QStringView text, QStringView lowered, qsizetype at)
-{
-    for (qsizetype i = 0; i < lowered.size(); ++i) {
-        if (text[at + i].toLower() != lowered[i])
-            return false;
-    }
-    return true;
-}
-
-bool startsWithLowered(QStringView text, QStringView lowered)
-{
-    return text.size() >= lowered.size() && matchesAt(text, lowered, 0);
-}
-
-bool containsLowered(QStringView text, QStringView lowered)
-{
-    for (qsizetype at = 0; at + lowered.size() <= text.size(); ++at) {
-        if (matchesAt(text, lowered, at))
-            return true;
-    }
-    return false;
-}
 
 void setStatusColour(QLabel &label, uint32_t colour)
 {
@@ -57,6 +34,8 @@ FindBox::FindBox(Widgets widgets, SelectedServerPanes &panes, const MainWindowTe
     , m_panes(panes)
     , m_texts(texts)
     , m_themeTextBack(themeTextBack)
+    , m_playerIndex(widgets.lstPlayerList.model())
+    , m_serverIndex(widgets.lstServerList.model())
 {
 }
 
@@ -64,6 +43,11 @@ ListView &FindBox::currentList() const
 {
     return m_widgets.tabSelect.currentIndex() == PlayersTab ? m_widgets.lstPlayerList
                                                             : m_widgets.lstServerList;
+}
+
+FindIndex &FindBox::currentFindIndex()
+{
+    return m_widgets.tabSelect.currentIndex() == PlayersTab ? m_playerIndex : m_serverIndex;
 }
 
 void FindBox::clickCurrentList()
@@ -97,12 +81,9 @@ void FindBox::cmbFind_Change()
         start = selected + 1 > list.model().rowCount() ? 1 : selected + 1;
     }
 
-    // Lower-cased character by character, as each row's text is in the comparison.
-    QString lowered = text;
-    for (QChar &ch : lowered)
-        ch = ch.toLower();
+    const QString key = findKey(text);
     for (;;) {
-        if (const int match = search(list, lowered, start); match != 0) {
+        if (const int match = currentFindIndex().findRow(key, start); match != 0) {
             list.selectRow(match);
             list.scrollToRow(match);
             setBoxColour(m_themeTextBack);
@@ -118,21 +99,6 @@ void FindBox::cmbFind_Change()
         break;
     }
     m_findNext = false;
-}
-
-int FindBox::search(const ListView &list, const QString &lowered, int start) const
-{
-    // The prefix pass over the rows from start, then the substring pass over the same rows.
-    const ListModel &rows = list.model();
-    for (int row = start; row <= rows.rowCount(); ++row) {
-        if (startsWithLowered(rows.cell(row, 0), lowered))
-            return row;
-    }
-    for (int row = start; row <= rows.rowCount(); ++row) {
-        if (containsLowered(rows.cell(row, 0), lowered))
-            return row;
-    }
-    return 0;
 }
 
 void FindBox::reportNotFound(ListView &list)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lists/listfind.h"
+
 #include <cstdint>
 
 class HistoryBox;
@@ -33,13 +35,10 @@ public:
     void cmdFind_Click();
     void cmbFind_KeyUp(int keyCode, int shift);
 
-    bool findNext() const { return m_findNext; }
-
 private:
     ListView &currentList() const;
+    FindIndex &currentFindIndex();
     void clickCurrentList();
-    // 1-based row of the first match from start to the last row, 0 when none.
-    int search(const ListView &list, const QString &lowered, int start) const;
     void reportNotFound(ListView &list);
     void setBoxColour(uint32_t colour);
 
@@ -47,6 +46,8 @@ private:
     SelectedServerPanes &m_panes;
     const MainWindowTexts &m_texts;
     const uint32_t &m_themeTextBack;
+    FindIndex m_playerIndex;
+    FindIndex m_serverIndex;
     // cmbFind.Tag: the next search starts after the selected row.
     bool m_findNext = false;
 };

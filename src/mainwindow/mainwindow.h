@@ -28,6 +28,7 @@ class QMenu;
 class QPushButton;
 class QTabWidget;
 class QueryEngine;
+class RepaintThrottle;
 class Resizer;
 struct BoundList;
 
@@ -54,6 +55,9 @@ public:
     uint32_t ThemeTextBack = 0x80000005;
 
     QueryEngine &engine() { return *m_engine; }
+    // Speed and StartPort from the settings into the engine's configuration, which the next
+    // query takes; run at construction and whenever those settings change.
+    void applyQuerySettings();
     // The message fields of the language set last (empty before any).
     const MainWindowTexts &texts() const { return m_texts; }
 
@@ -152,6 +156,8 @@ private:
     std::unique_ptr<QueryEngine> m_engine;
     QueryState m_shownState; // the engine state as last mirrored into the controls
     bool m_stateMirrored = false;
+    // The status line, the counters and the progress bar, painted some 20 times a second.
+    RepaintThrottle *m_queryPanelPaints = nullptr;
     std::array<std::unique_ptr<ListContract>, 4> m_listContracts;
     ProtectedText m_protectedText;
     // Password and PasswordBox as start-up read them.
