@@ -7,20 +7,12 @@
 #include "platform/ui/openfiledialog.h"
 #include "platform/ui/popupmenu.h"
 #include "programwindows.h"
-#include "update/updatecheck.h"
+#include "update/manifest.h"
+#include "update/networkhttpclient.h"
+#include "update/updatechecker.h"
+#include "update/updateserver.h"
 
 #include <QApplication>
-
-namespace {
-
-// Until the update server is asked, no newer version is ever offered.
-class NoUpdateCheck final : public UpdateCheck {
-public:
-    void ProxySwitch(bool, const QString &) override { }
-    bool CheckForUpdate() override { return false; }
-};
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -34,8 +26,9 @@ int main(int argc, char *argv[])
     ScreenPopupMenuHost popupMenus;
     ImmediateProcessExit processExit;
     UnverifiedInstaller installerVerifier;
-    NoUpdateCheck updateCheck;
-    ProgramWindows windows;
+    NetworkHttpClient updateClient;
+    UpdateChecker updateCheck(updateClient, updateServerUrl(ManifestPath));
+    ProgramWindows windows(prompts, openFileDialog, updateCheck);
     MainWindow window({prompts, processStart, openFileDialog, popupMenus, processExit,
         installerVerifier, updateCheck, windows});
     windows.setMainWindow(window);

@@ -1,8 +1,28 @@
 #include "programwindows.h"
 
+#include "dialogs/options/optionsdialog.h"
 #include "mainwindow/mainwindow.h"
 
-void ProgramWindows::showWindow(WindowId) { }
+ProgramWindows::ProgramWindows(
+    Prompts &prompts, OpenFileDialog &openFileDialog, UpdateCheck &updateCheck)
+    : m_prompts(prompts)
+    , m_openFileDialog(openFileDialog)
+    , m_updateCheck(updateCheck)
+{
+}
+
+void ProgramWindows::showWindow(WindowId window)
+{
+    if (window == WindowId::Options)
+        showOptions();
+}
+
+void ProgramWindows::showOptions()
+{
+    OptionsDialog dialog({*this, m_prompts, m_openFileDialog, m_updateCheck}, m_mainWindow);
+    dialog.Form_Load();
+    dialog.exec();
+}
 
 void ProgramWindows::applyLanguage(int languageIndex)
 {

@@ -3,11 +3,17 @@
 #include "dialogs/windowhost.h"
 
 class MainWindow;
+class OpenFileDialog;
+class Prompts;
+class UpdateCheck;
 
 // The program's windows: the main window, given once it exists, and every other window,
-// created on first use and kept until the shut-down unloads them.
+// created on first use and kept until the shut-down unloads them. The modal Options dialog
+// is created for each opening and gone when it closes.
 class ProgramWindows final : public WindowHost {
 public:
+    ProgramWindows(Prompts &prompts, OpenFileDialog &openFileDialog, UpdateCheck &updateCheck);
+
     void setMainWindow(MainWindow &mainWindow) { m_mainWindow = &mainWindow; }
 
     void showWindow(WindowId window) override;
@@ -21,6 +27,11 @@ public:
     void unloadOtherWindows() override;
 
 private:
+    void showOptions();
+
+    Prompts &m_prompts;
+    OpenFileDialog &m_openFileDialog;
+    UpdateCheck &m_updateCheck;
     MainWindow *m_mainWindow = nullptr;
     ThemeStore m_themes;
 };

@@ -13,7 +13,8 @@ class WindowHost {
 public:
     // Modal windows return when they close; modeless ones are shown and raised.
     virtual void showWindow(WindowId window) = 0;
-    // The main window's UpdateLanguage, then ApplyLanguage of every open window.
+    // The main window's UpdateLanguage: the Options dialog's live switch, which then applies
+    // its own texts. The other windows keep the language they were opened in.
     virtual void applyLanguage(int languageIndex) = 0;
     // The main window's LoadThemesFromFile: Themes.ini read again and its current theme
     // applied to the main window and, through it, the filter window.
