@@ -134,11 +134,7 @@ TEST_F(OptionsTest, SaveOptionsJudgesTheStartPortByItsLeadingNumber)
         bool saved;
     };
     const Case cases[] = {
-        {"", false},
-        {"1023", false},
-        {"1024", true},
-        {"65512", true},
-        {"10a24", false},
+        {"", false}, {"1023", false}, {"1024", true}, {"65512", true}, {"10a24", false},
         {"1e4", false}, // no exponent: the leading number is 1
     };
     for (const Case &c : cases) {
