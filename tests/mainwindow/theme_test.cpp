@@ -7,6 +7,7 @@
 #include "engine/themes.h"
 #include "listviews/listview.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QPushButton>
@@ -132,6 +133,7 @@ TEST_F(ThemeTest, NoFileOrAFailedReadAppliesNothing)
         EXPECT_EQ(window->ThemeTextBack, 0x80000005u);
         EXPECT_TRUE(windows.filterThemes.isEmpty());
     }
+    QDir().mkpath(dataFolderPath());
     QFile file(dataFilePath(ThemesFileName));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("CurrentTheme=Red\r\n[Red]\r\nfrmBack:255\r\nlstBack:blue\r\n");
