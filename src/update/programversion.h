@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // The running program's version: shown by the About box, compared by the update check.
 struct ProgramVersion {
     int major = 0;
@@ -8,3 +10,11 @@ struct ProgramVersion {
 };
 
 inline constexpr ProgramVersion RunningVersion{1, 1, 1};
+
+inline QString runningVersionText()
+{
+    return QStringLiteral("%1.%2.%3")
+        .arg(RunningVersion.major)
+        .arg(RunningVersion.minor)
+        .arg(RunningVersion.revision);
+}
