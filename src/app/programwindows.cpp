@@ -37,6 +37,8 @@ void ProgramWindows::showAbout()
                        m_services.webPages, m_services.sound, m_services.updateServer},
         m_mainWindow);
     m_about = &about;
+    for (const ThemeRecord &theme : m_themes.currentThemes())
+        about.ApplyThemeColours(theme.frmBack);
     about.exec();
 }
 
@@ -55,6 +57,8 @@ void ProgramWindows::showUpdateOffer()
     UpdateOffer offer(
         m_services.offeredVersion(), [this] { showWindow(WindowId::Download); }, m_mainWindow);
     m_updateOffer = &offer;
+    for (const ThemeRecord &theme : m_themes.currentThemes())
+        offer.ApplyThemeColours(theme.frmBack);
     offer.exec();
 }
 
@@ -66,6 +70,8 @@ void ProgramWindows::showDownload(QWidget *owner)
             [this] { m_mainWindow->DownloadedUpdate = true; }},
         owner);
     m_download = &download;
+    for (const ThemeRecord &theme : m_themes.currentThemes())
+        download.ApplyThemeColours(theme.frmBack, theme.prbBack, theme.prbFore);
     download.exec();
 }
 
