@@ -81,6 +81,9 @@ public:
     void showWindow(WindowId) override { }
     void applyLanguage(int) override { }
     void applyTheme() override { }
+    void updateTheme(const ThemeRecord &) override { }
+    void updateFilterTheme(uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) override { }
+    ThemeStore &themes() override { return themeStore; }
     void unloadOtherWindows() override { }
     void rebuildDisplayedLists(RebuiltLists lists) override
     {
@@ -90,6 +93,7 @@ public:
         QApplication::processEvents();
     }
 
+    ThemeStore themeStore;
     QueryStores stores = bigStores();
     ListView lstServerList;
     ListView lstPlayerList;

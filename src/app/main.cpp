@@ -37,10 +37,10 @@ int main(int argc, char *argv[])
     SignedInstaller installerVerifier(publisherPublicKey(), offeredVersion);
     SystemRegistry registry;
     DesktopWebPages webPages;
-    MediaSoundPlayer sound;
+    EffectSoundPlayer sound;
     QNetworkAccessManager downloadNetwork;
-    ProgramWindows windows({prompts, popupMenus, processStart, registry, webPages, sound,
-        downloadNetwork, configuredUpdateServer(), offeredVersion});
+    ProgramWindows windows({prompts, popupMenus, processStart, openFileDialog, updateCheck,
+        registry, webPages, sound, downloadNetwork, configuredUpdateServer(), offeredVersion});
     MainWindow window({prompts, processStart, openFileDialog, popupMenus, processExit,
         installerVerifier, updateCheck, windows});
     windows.setMainWindow(window);

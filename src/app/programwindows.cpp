@@ -2,6 +2,7 @@
 
 #include "dialogs/about/aboutbox.h"
 #include "dialogs/favourites/favouriteswindow.h"
+#include "dialogs/options/optionsdialog.h"
 #include "dialogs/update/downloadwindow.h"
 #include "dialogs/update/updateoffer.h"
 #include "engine/datafolder.h"
@@ -27,8 +28,14 @@ void ProgramWindows::setMainWindow(MainWindow &mainWindow)
 
 FilterWindow &ProgramWindows::filterWindow()
 {
-    if (!m_filterWindow)
+    if (!m_filterWindow) {
         m_filterWindow = new FilterWindow({*this, m_services.popupMenus}, m_mainWindow);
+        // The last step of its load: the current theme.
+        for (const ThemeRecord &theme : m_themes.currentThemes()) {
+            m_filterWindow->UpdateTheme(
+                theme.frmBack, theme.lstBack, theme.lstFore, theme.txtBack, theme.txtFore);
+        }
+    }
     return *m_filterWindow;
 }
 
@@ -40,6 +47,7 @@ void ProgramWindows::showWindow(WindowId window)
     case WindowId::Download:
         showDownload(m_updateOffer ? static_cast<QWidget *>(m_updateOffer.data()) : m_mainWindow);
         break;
+    case WindowId::Options: showOptions(); break;
     case WindowId::Filters: {
         FilterWindow &filters = filterWindow();
         filters.show();
@@ -48,7 +56,6 @@ void ProgramWindows::showWindow(WindowId window)
         break;
     }
     case WindowId::Favourites: showFavourites(); break;
-    case WindowId::Options: break;
     }
 }
 
@@ -58,6 +65,8 @@ void ProgramWindows::showFavourites()
     FavouritesWindow favourites(
         {m_services.popupMenus, m_services.prompts, m_protectedText}, m_mainWindow);
     m_favourites = &favourites;
+    for (const ThemeRecord &theme : m_themes.currentThemes())
+        favourites.colourFromTheme(theme.frmBack, theme.lstBack, theme.lstFore);
     favourites.exec();
 }
 
@@ -69,7 +78,21 @@ void ProgramWindows::showAbout()
                        m_services.webPages, m_services.sound, m_services.updateServer},
         m_mainWindow);
     m_about = &about;
+    for (const ThemeRecord &theme : m_themes.currentThemes())
+        about.ApplyThemeColours(theme.frmBack);
     about.exec();
+}
+
+void ProgramWindows::showOptions()
+{
+    OptionsDialog options(
+        {*this, m_services.prompts, m_services.openFileDialog, m_services.updateCheck},
+        m_mainWindow);
+    m_options = &options;
+    options.Form_Load();
+    options.exec();
+    // Apply and OK may have changed Speed and StartPort; no query runs while it is open.
+    m_mainWindow->applyQuerySettings();
 }
 
 void ProgramWindows::showUpdateOffer()
@@ -77,6 +100,8 @@ void ProgramWindows::showUpdateOffer()
     UpdateOffer offer(
         m_services.offeredVersion(), [this] { showWindow(WindowId::Download); }, m_mainWindow);
     m_updateOffer = &offer;
+    for (const ThemeRecord &theme : m_themes.currentThemes())
+        offer.ApplyThemeColours(theme.frmBack);
     offer.exec();
 }
 
@@ -88,16 +113,31 @@ void ProgramWindows::showDownload(QWidget *owner)
             [this] { m_mainWindow->DownloadedUpdate = true; }},
         owner);
     m_download = &download;
+    for (const ThemeRecord &theme : m_themes.currentThemes())
+        download.ApplyThemeColours(theme.frmBack, theme.prbBack, theme.prbFore);
     download.exec();
 }
 
 void ProgramWindows::applyLanguage(int languageIndex)
 {
-    // The filter window keeps the language of its creation.
     m_mainWindow->UpdateLanguage(languageIndex);
 }
 
-void ProgramWindows::applyTheme() { }
+void ProgramWindows::applyTheme()
+{
+    m_mainWindow->LoadThemesFromFile();
+}
+
+void ProgramWindows::updateTheme(const ThemeRecord &theme)
+{
+    m_mainWindow->UpdateTheme(theme);
+}
+
+void ProgramWindows::updateFilterTheme(
+    uint32_t frmBack, uint32_t lstBack, uint32_t lstFore, uint32_t txtBack, uint32_t txtFore)
+{
+    filterWindow().UpdateTheme(frmBack, lstBack, lstFore, txtBack, txtFore);
+}
 
 void ProgramWindows::rebuildDisplayedLists(RebuiltLists lists)
 {
@@ -117,6 +157,8 @@ void ProgramWindows::unloadOtherWindows()
         m_download->reject();
     if (m_filterWindow)
         m_filterWindow->unload();
+    if (m_options)
+        m_options->reject();
     if (m_updateOffer)
         m_updateOffer->reject();
     if (m_favourites)

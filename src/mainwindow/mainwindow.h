@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/protectedtext.h"
+#include "engine/themes.h"
 #include "query/querystate.h"
 #include "query/querytexts.h"
 #include "localisation/mainwindowtexts.h"
@@ -62,6 +63,11 @@ public:
     const MainWindowTexts &texts() const { return m_texts; }
 
     void UpdateLanguage(int languageIndex);
+    // Colours the window with a theme's nine values (its name is not used) and hands five of
+    // them to the filter window (theme.cpp).
+    void UpdateTheme(const ThemeRecord &theme);
+    // Reads Themes.ini into the program's themes and applies the current one.
+    void LoadThemesFromFile();
     // Both splitters' pane sizes into the settings; run after every drag step.
     void SaveResizers();
     // The shut-down (Form_QueryUnload, Form_Unload): runs once, whoever asks first.
