@@ -28,9 +28,18 @@ int hexDigit(QChar c)
     return -1;
 }
 
-QString wholeNumberText(double value)
+// The box shows the corrected value, with the range message.
+void correctTo(double corrected, double &value, BoxEntry &entry)
 {
-    return QString::number(rounded(value));
+    value = corrected;
+    entry.correctedText = QString::number(rounded(corrected));
+    entry.rangeMessage = true;
+}
+
+void correctRange(double &value, double top, BoxEntry &entry)
+{
+    if (value > top || value < 0.0)
+        correctTo(std::clamp(value, 0.0, top), value, entry);
 }
 
 } // namespace
@@ -137,16 +146,9 @@ std::optional<BoxEntry> hueBoxEntry(QStringView text)
         return std::nullopt;
     BoxEntry entry;
     // Each check reads the box as the one before left it.
-    if (*degrees > 360.0 || *degrees < 0.0) {
-        degrees = std::clamp(*degrees, 0.0, 360.0);
-        entry.correctedText = wholeNumberText(*degrees);
-        entry.rangeMessage = true;
-    }
-    if (*degrees != std::floor(*degrees)) {
-        degrees = rounded(*degrees);
-        entry.correctedText = wholeNumberText(*degrees);
-        entry.rangeMessage = true;
-    }
+    correctRange(*degrees, 360.0, entry);
+    if (*degrees != std::floor(*degrees))
+        correctTo(rounded(*degrees), *degrees, entry);
     entry.value = rounded(*degrees / 360.0 * HueScale);
     return entry;
 }
@@ -157,11 +159,7 @@ std::optional<BoxEntry> percentBoxEntry(QStringView text)
     if (!percent)
         return std::nullopt;
     BoxEntry entry;
-    if (*percent > 100.0 || *percent < 0.0) {
-        percent = std::clamp(*percent, 0.0, 100.0);
-        entry.correctedText = wholeNumberText(*percent);
-        entry.rangeMessage = true;
-    }
+    correctRange(*percent, 100.0, entry);
     entry.value = rounded(*percent / 100.0 * 255.0);
     return entry;
 }

@@ -107,61 +107,45 @@ TEST(ColourModel, BoxesShowTheModelInDegreesAndPerCent)
     EXPECT_EQ(percentOf(255), 100);
 }
 
-TEST(ColourModel, HueBoxEntry)
+TEST(ColourModel, HueAndPercentBoxEntries)
 {
+    using Check = std::optional<BoxEntry> (*)(QStringView);
+    const Check hue = hueBoxEntry;
+    const Check percent = percentBoxEntry;
     const struct {
+        Check check;
         const char *text;
-        int hue;
+        int value;
         const char *corrected; // nullptr: the box stays as typed
         bool message;
     } cases[] = {
-        {"0", 0, nullptr, false},
-        {"360", 1530, nullptr, false},
-        {"007", 30, nullptr, false},
+        {hue, "0", 0, nullptr, false},
+        {hue, "360", 1530, nullptr, false},
+        {hue, "007", 30, nullptr, false},
         // Whole degrees landing on a tie of units: half to even.
-        {"2", 8, nullptr, false},
-        {"6", 26, nullptr, false},
-        {"14", 60, nullptr, false},
-        {"400", 1530, "360", true},
+        {hue, "2", 8, nullptr, false},
+        {hue, "6", 26, nullptr, false},
+        {hue, "14", 60, nullptr, false},
+        {hue, "400", 1530, "360", true},
         // The range check leaves a whole number, so the rounding check has nothing to do.
-        {"370.5", 1530, "360", true},
-        {"-5", 0, "0", true},
-        {"12.5", 51, "12", true},
-        {"13.5", 60, "14", true},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.text);
-        const std::optional<BoxEntry> entry = hueBoxEntry(QString::fromLatin1(c.text));
-        ASSERT_TRUE(entry);
-        EXPECT_EQ(entry->value, c.hue);
-        EXPECT_EQ(entry->correctedText,
-            c.corrected ? std::optional(QString::fromLatin1(c.corrected)) : std::nullopt);
-        EXPECT_EQ(entry->rangeMessage, c.message);
-    }
-}
-
-TEST(ColourModel, PercentBoxEntry)
-{
-    const struct {
-        const char *text;
-        int value;
-        const char *corrected;
-        bool message;
-    } cases[] = {
-        {"0", 0, nullptr, false},
-        {"100", 255, nullptr, false},
-        {"50", 128, nullptr, false},
-        {"10", 26, nullptr, false},
-        {"30", 76, nullptr, false},
-        {"70", 178, nullptr, false},
+        {hue, "370.5", 1530, "360", true},
+        {hue, "-5", 0, "0", true},
+        {hue, "12.5", 51, "12", true},
+        {hue, "13.5", 60, "14", true},
+        {percent, "0", 0, nullptr, false},
+        {percent, "100", 255, nullptr, false},
+        {percent, "50", 128, nullptr, false},
+        {percent, "10", 26, nullptr, false},
+        {percent, "30", 76, nullptr, false},
+        {percent, "70", 178, nullptr, false},
         // A fraction within the range is no fault in a per-cent box.
-        {"50.5", 129, nullptr, false},
-        {"101", 255, "100", true},
-        {"-1", 0, "0", true},
+        {percent, "50.5", 129, nullptr, false},
+        {percent, "101", 255, "100", true},
+        {percent, "-1", 0, "0", true},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.text);
-        const std::optional<BoxEntry> entry = percentBoxEntry(QString::fromLatin1(c.text));
+        SCOPED_TRACE(testing::Message() << (c.check == hue ? "hue " : "per cent ") << c.text);
+        const std::optional<BoxEntry> entry = c.check(QString::fromLatin1(c.text));
         ASSERT_TRUE(entry);
         EXPECT_EQ(entry->value, c.value);
         EXPECT_EQ(entry->correctedText,

@@ -57,10 +57,8 @@ void ColourSurface::mouseReleaseEvent(QMouseEvent *event)
 
 void ColourSurface::keyPressEvent(QKeyEvent *event)
 {
-    const int code = virtualKeyCode(event->key());
-    if (code == 0) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    emit keyDown(code);
+    // Every key also goes on to the window, so Escape still closes it.
+    if (const int code = virtualKeyCode(event->key()))
+        emit keyDown(code);
+    QWidget::keyPressEvent(event);
 }

@@ -23,6 +23,12 @@ struct PixelCheck {
     uint32_t colour;
 };
 
+void expectPixels(const QImage &image, const std::vector<PixelCheck> &pixels)
+{
+    for (const PixelCheck &p : pixels)
+        EXPECT_EQ(at(image, p.x, p.y), p.colour) << p.x << "," << p.y;
+}
+
 PickerState stateOf(ColourModel::Hsb hsb, ColourValue::Rgb components)
 {
     PickerState state;
@@ -63,8 +69,7 @@ TEST(ColourPainters, BoxOfEachMode)
         SCOPED_TRACE(static_cast<int>(c.mode));
         QImage box = newSurfaceImage(ColourBoxSize, ColourBoxSize);
         paintColourBox(box, c.mode, state);
-        for (const PixelCheck &p : c.pixels)
-            EXPECT_EQ(at(box, p.x, p.y), p.colour) << p.x << "," << p.y;
+        expectPixels(box, c.pixels);
     }
 }
 
@@ -106,8 +111,7 @@ TEST(ColourPainters, StripOfEachMode)
         SCOPED_TRACE(static_cast<int>(c.mode));
         QImage strip = newSurfaceImage(StripWidth, ColourBoxSize);
         paintStrip(strip, c.mode, state);
-        for (const PixelCheck &p : c.pixels)
-            EXPECT_EQ(at(strip, p.x, p.y), p.colour) << p.x << "," << p.y;
+        expectPixels(strip, c.pixels);
     }
 }
 
