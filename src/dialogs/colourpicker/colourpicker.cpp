@@ -212,7 +212,7 @@ void frmColourPicker::Form_Load(uint32_t pickedColour, int languageIndex)
         MasterQuery::setting(SettingKeys::ColourPickerOption, QStringLiteral("0")));
 
     m_oldColour = pickedColour;
-    lblOldColor->setColour(pickedColour);
+    lblOldColor->setBackColour(pickedColour);
     setNewColour(pickedColour);
     SplitlblNewColorToRGBboxes();
     RGBToHSB(m_newColour);

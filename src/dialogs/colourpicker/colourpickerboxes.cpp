@@ -56,7 +56,7 @@ void frmColourPicker::SplitlblNewColorToRGBboxes()
 void frmColourPicker::setNewColour(uint32_t colour)
 {
     m_newColour = colour;
-    lblNewColor->setColour(colour);
+    lblNewColor->setBackColour(colour);
 }
 
 // A box written by the window carries no edit of the user's to be checked.
@@ -185,7 +185,7 @@ void frmColourPicker::txtHexColor_LostFocus()
 void frmColourPicker::lblNewColor_Click()
 {
     m_oldColour = m_newColour;
-    lblOldColor->setColour(m_oldColour);
+    lblOldColor->setBackColour(m_oldColour);
     takeNewSwatchColour();
 }
 

@@ -13,7 +13,7 @@ SwatchLabel::SwatchLabel(QWidget *parent)
     setTextFormat(Qt::PlainText);
 }
 
-void SwatchLabel::setColour(uint32_t colour)
+void SwatchLabel::setBackColour(uint32_t colour)
 {
     QPalette colours = palette();
     colours.setColor(QPalette::Window, toQColor(colour, QApplication::palette()));

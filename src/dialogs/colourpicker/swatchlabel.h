@@ -10,7 +10,7 @@ public:
     explicit SwatchLabel(QWidget *parent);
 
     // The swatch's colour: a stored colour value, a system colour shown in its palette role.
-    void setColour(uint32_t colour);
+    void setBackColour(uint32_t colour);
 
 signals:
     void clicked();
