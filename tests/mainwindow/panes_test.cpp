@@ -148,12 +148,12 @@ TEST_F(PanesTest, PlayerClicksDrawTheNamesInTheirColours)
     lstPlayerList.selectRow(1);
     panes.lstPlayerList_Click();
     EXPECT_EQ(mclPName.caption(), "Bobx");
-    EXPECT_EQ(mclPName.color(1), Red);
-    EXPECT_EQ(mclPName.color(4), White);
+    EXPECT_EQ(mclPName.colour(1), Red);
+    EXPECT_EQ(mclPName.colour(4), White);
     EXPECT_EQ(lblPName.text(), "Player Name:");
     EXPECT_EQ(mclSName.caption(), "RedWhite");
-    EXPECT_EQ(mclSName.color(3), Red);
-    EXPECT_EQ(mclSName.color(4), White);
+    EXPECT_EQ(mclSName.colour(3), Red);
+    EXPECT_EQ(mclSName.colour(4), White);
 
     // Selecting a server clears the player line; a player of the pane fills it again.
     clickServer(1);
