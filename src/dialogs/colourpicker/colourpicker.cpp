@@ -1,11 +1,12 @@
 #include "colourpicker.h"
 
 #include "coloursurface.h"
+#include "controls/clickablelabel.h"
+#include "controls/controlcolours.h"
 #include "controls/windowcaptions.h"
 #include "engine/settingkeys.h"
 #include "engine/settingsstore.h"
 #include "platform/prompts.h"
-#include "swatchlabel.h"
 
 #include <QBitmap>
 #include <QEvent>
@@ -68,6 +69,17 @@ QPushButton *newButton(const char *name, const QString &text, QWidget *parent)
     return button;
 }
 
+// The two swatches and the complementary-colour command: bordered labels that act on a click.
+ClickableLabel *newClickableLabel(const char *name, QWidget *parent)
+{
+    auto *label = new ClickableLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setAlignment(Qt::AlignCenter);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
 QLabel *newLabel(const QString &name, const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
@@ -108,15 +120,12 @@ void frmColourPicker::createControls()
     lblContainer = new QFrame(this);
     lblContainer->setObjectName(QStringLiteral("lblContainer"));
     lblContainer->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    lblComplementaryColor = new SwatchLabel(this);
-    lblComplementaryColor->setObjectName(QStringLiteral("lblComplementaryColor"));
+    lblComplementaryColor = newClickableLabel("lblComplementaryColor", this);
     lblComplementaryColor->setText(QStringLiteral("C.C."));
     lblComplementaryColor->setToolTip(
         QStringLiteral("Complementary Color (adds 180\u00b0 to Hue Angle)."));
-    lblNewColor = new SwatchLabel(this);
-    lblNewColor->setObjectName(QStringLiteral("lblNewColor"));
-    lblOldColor = new SwatchLabel(this);
-    lblOldColor->setObjectName(QStringLiteral("lblOldColor"));
+    lblNewColor = newClickableLabel("lblNewColor", this);
+    lblOldColor = newClickableLabel("lblOldColor", this);
 
     static const char16_t *const ModeCaptions[PickerModeCount]
         = {u"H:", u"S:", u"B:", u"R:", u"G:", u"B:"};
@@ -168,9 +177,9 @@ void frmColourPicker::connectControls()
 {
     connect(Command1, &QPushButton::clicked, this, &frmColourPicker::Command1_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmColourPicker::cmdCancel_Click);
-    connect(lblNewColor, &SwatchLabel::clicked, this, &frmColourPicker::lblNewColor_Click);
-    connect(lblOldColor, &SwatchLabel::clicked, this, &frmColourPicker::lblOldColor_Click);
-    connect(lblComplementaryColor, &SwatchLabel::clicked, this,
+    connect(lblNewColor, &ClickableLabel::clicked, this, &frmColourPicker::lblNewColor_Click);
+    connect(lblOldColor, &ClickableLabel::clicked, this, &frmColourPicker::lblOldColor_Click);
+    connect(lblComplementaryColor, &ClickableLabel::clicked, this,
         &frmColourPicker::lblComplementaryColor_Click);
     for (int n = 0; n < PickerModeCount; ++n) {
         connect(objOption[n], &QRadioButton::clicked, this, [this, n] { objOption_Click(n); });
@@ -212,7 +221,7 @@ void frmColourPicker::Form_Load(uint32_t pickedColour, int languageIndex)
         MasterQuery::setting(SettingKeys::ColourPickerOption, QStringLiteral("0")));
 
     m_oldColour = pickedColour;
-    lblOldColor->setBackColour(pickedColour);
+    setBackColour(*lblOldColor, pickedColour);
     setNewColour(pickedColour);
     SplitlblNewColorToRGBboxes();
     RGBToHSB(m_newColour);

@@ -19,7 +19,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class SwatchLabel;
+class ClickableLabel;
 
 // The colour picker: one new colour chosen in a colour box and a strip in six modes, or typed
 // as hue, saturation and brightness, red, green and blue or hexadecimal digits. The owner
@@ -112,9 +112,9 @@ private:
     ColourSurface *picThinBox = nullptr;
     QPushButton *Command1 = nullptr;
     QPushButton *cmdCancel = nullptr;
-    SwatchLabel *lblComplementaryColor = nullptr;
-    SwatchLabel *lblNewColor = nullptr;
-    SwatchLabel *lblOldColor = nullptr;
+    ClickableLabel *lblComplementaryColor = nullptr;
+    ClickableLabel *lblNewColor = nullptr;
+    ClickableLabel *lblOldColor = nullptr;
     QFrame *lblContainer = nullptr;
     std::array<QRadioButton *, PickerModeCount> objOption{};
     std::array<QLineEdit *, PickerModeCount> Text1{};

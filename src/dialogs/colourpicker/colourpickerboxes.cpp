@@ -3,7 +3,8 @@
 
 #include "colourpicker.h"
 
-#include "swatchlabel.h"
+#include "controls/clickablelabel.h"
+#include "controls/controlcolours.h"
 
 #include <QLineEdit>
 
@@ -56,7 +57,7 @@ void frmColourPicker::SplitlblNewColorToRGBboxes()
 void frmColourPicker::setNewColour(uint32_t colour)
 {
     m_newColour = colour;
-    lblNewColor->setBackColour(colour);
+    setBackColour(*lblNewColor, colour);
 }
 
 // A box written by the window carries no edit of the user's to be checked.
@@ -185,7 +186,7 @@ void frmColourPicker::txtHexColor_LostFocus()
 void frmColourPicker::lblNewColor_Click()
 {
     m_oldColour = m_newColour;
-    lblOldColor->setBackColour(m_oldColour);
+    setBackColour(*lblOldColor, m_oldColour);
     takeNewSwatchColour();
 }
 

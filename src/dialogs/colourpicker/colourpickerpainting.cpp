@@ -4,7 +4,6 @@
 #include "colourpicker.h"
 
 #include "coloursurface.h"
-#include "swatchlabel.h"
 
 #include <QLineEdit>
 
