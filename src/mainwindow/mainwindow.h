@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/protectedtext.h"
+#include "engine/themes.h"
 #include "query/querystate.h"
 #include "query/querytexts.h"
 #include "localisation/mainwindowtexts.h"
@@ -47,11 +48,19 @@ public:
     // of the start-up.
     bool DownloadedUpdate = false;
 
+    // The find box's colour after a failed search: the theme's text-box background.
+    uint32_t ThemeTextBack = 0x80000005;
+
     QueryEngine &engine() { return *m_engine; }
     // The message fields of the language set last (empty before any).
     const MainWindowTexts &texts() const { return m_texts; }
 
     void UpdateLanguage(int languageIndex);
+    // Colours the window with a theme's nine values (its name is not used) and hands five of
+    // them to the filter window (theme.cpp).
+    void UpdateTheme(const ThemeRecord &theme);
+    // Reads Themes.ini into the program's themes and applies the current one.
+    void LoadThemesFromFile();
     // Both splitters' pane sizes into the settings; run after every drag step.
     void SaveResizers();
     // The shut-down (Form_QueryUnload, Form_Unload): runs once, whoever asks first.

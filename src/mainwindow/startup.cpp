@@ -54,6 +54,7 @@ void MainWindow::Form_Load()
     restoreSort(*lstServerList, ListId::ServerList);
     restoreSort(*lstPlayerList, ListId::PlayerList);
     restoreEntryHistories({*cmbPlayerName, *cmbPassword, *cmbFind}, m_protectedText);
+    LoadThemesFromFile();
     const bool proxyOn
         = LeadingNumber(MasterQuery::setting(SettingKeys::Proxy, QStringLiteral("0"))) != 0;
     m_services.updateCheck.ProxySwitch(
