@@ -213,10 +213,6 @@ void frmColourPicker::Form_Load(uint32_t pickedColour, int languageIndex)
     m_mouseDown = false;
     m_boxEdited.fill(false);
 
-    // The strip starts empty; the markers' horizontal places are fixed by the line table.
-    picThinBox->image().fill(Qt::white);
-    MoveStripMarkers(0);
-
     const PickerMode restored = pickerModeFromSetting(
         MasterQuery::setting(SettingKeys::ColourPickerOption, QStringLiteral("0")));
 
