@@ -155,6 +155,9 @@ private:
     bool m_stateMirrored = false;
     std::array<std::unique_ptr<ListContract>, 4> m_listContracts;
     ProtectedText m_protectedText;
+    // Password and PasswordBox as start-up read them.
+    ProtectedValue m_storedPassword;
+    ProtectedValue m_storedPasswordBox;
     std::unique_ptr<SelectedServerPanes> m_panes;
     std::unique_ptr<JoinServer> m_join;
     int m_mouseColumn = 0;

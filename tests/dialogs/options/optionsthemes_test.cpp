@@ -2,6 +2,7 @@
 
 #include "dialogs/options/colourswatch.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QTabWidget>
 
