@@ -50,6 +50,8 @@ void ProgramWindows::showOptions()
     m_options = &options;
     options.Form_Load();
     options.exec();
+    // Apply and OK may have changed Speed and StartPort; no query runs while it is open.
+    m_mainWindow->applyQuerySettings();
 }
 
 void ProgramWindows::showUpdateOffer()

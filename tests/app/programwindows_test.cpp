@@ -4,10 +4,14 @@
 #include "engine/datafolder.h"
 #include "engine/themes.h"
 #include "mainwindow/windowfixture.h"
+#include "query/queryengine.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QNetworkAccessManager>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -38,7 +42,7 @@ protected:
     QNetworkAccessManager network;
 };
 
-TEST_F(ProgramWindowsTest, OptionsAndAboutOpenInTheCurrentTheme)
+TEST_F(ProgramWindowsTest, OptionsAndAboutOpenInTheCurrentThemeAndOptionsReachTheNextQuery)
 {
     ThemeStore saved;
     saved.Themes = {
@@ -62,6 +66,19 @@ TEST_F(ProgramWindowsTest, OptionsAndAboutOpenInTheCurrentTheme)
     programWindows.showWindow(WindowId::Options);
     EXPECT_EQ(optionsTitle, QStringLiteral("frmOptions"));
     EXPECT_EQ(optionsBack, QColor(Qt::green));
+
+    // What Options saves reaches the next query.
+    whenModal([](QWidget &modal) {
+        auto *speed = modal.findChild<QComboBox *>(QStringLiteral("cmbSpeed"));
+        speed->setCurrentIndex(0);
+        emit speed->activated(0);
+        modal.findChild<QLineEdit *>(QStringLiteral("txtStartPort"))
+            ->setText(QStringLiteral("12000"));
+        modal.findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
+    });
+    programWindows.showWindow(WindowId::Options);
+    EXPECT_EQ(window.engine().config().speed, 0);
+    EXPECT_EQ(window.engine().config().startPort, 12000);
 
     QColor aboutBack;
     whenModal([&](QWidget &modal) { aboutBack = modal.palette().color(QPalette::Window); });

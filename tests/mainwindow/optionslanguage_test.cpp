@@ -2,10 +2,13 @@
 
 #include "controls/multicolorlabel.h"
 #include "dialogs/options/optionsdialog.h"
+#include "engine/datafolder.h"
 #include "engine/settingkeys.h"
+#include "engine/themes.h"
 #include "listviews/listview.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 
@@ -15,6 +18,9 @@ namespace {
 // program's does.
 class OptionsLanguageTest : public WindowTest {
 protected:
+    // The dialog's load saves a "Default" theme.
+    void TearDown() override { QFile::remove(dataFilePath(ThemesFileName)); }
+
     std::unique_ptr<OptionsDialog> openOptions(MainWindow &window)
     {
         windows.onApplyLanguage = [&window](int index) { window.UpdateLanguage(index); };

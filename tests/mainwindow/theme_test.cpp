@@ -21,6 +21,11 @@ const ThemeRecord Red{QStringLiteral("Red"), 0x000000FF, 0x00FFFF00, 0x00008000,
 
 class ThemeTest : public WindowTest {
 protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        QFile::remove(dataFilePath(ThemesFileName));
+    }
     void TearDown() override { QFile::remove(dataFilePath(ThemesFileName)); }
 
     static QColor role(QWidget &widget, QPalette::ColorRole colourRole)

@@ -233,7 +233,11 @@ TEST_F(OptionsTest, DefaultsOnTheSettingsPage)
         EXPECT_EQ(prompts.messages[0].title, QStringLiteral("Quake 4 Sentrel"));
         const bool reset = answer == Prompts::Answer::Yes;
         EXPECT_EQ(control<QComboBox>(*dialog, "cmbLanguage").currentIndex(), reset ? 0 : 2);
-        EXPECT_EQ(windows.languages, reset ? QList<int>{0} : QList<int>{});
+        // (Empty lists are not compared: Qt's QList<int> equality hands memcmp a null.)
+        EXPECT_EQ(windows.languages.size(), reset ? 1 : 0);
+        if (reset) {
+            EXPECT_EQ(windows.languages[0], 0);
+        }
         EXPECT_EQ(
             dialog->windowTitle(), reset ? QStringLiteral("Options") : QStringLiteral("Optionen"));
         EXPECT_EQ(control<QComboBox>(*dialog, "cmbSpeed").currentIndex(), reset ? 5 : 1);
