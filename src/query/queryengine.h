@@ -41,6 +41,9 @@ public:
     struct Config {
         int masterTimeoutMs = 2000;
         int serverTimeoutMs = 1500;
+        // How long a datagram of 1395 bytes or fewer waits for another before it ends the
+        // master list.
+        int masterGraceMs = 300;
     };
 
     struct DisplayedLists {
@@ -90,6 +93,7 @@ private:
     // Master query.
     void wskWMaster_DataArrival(int bytes);
     void tmrWMasterCancel_Timer();
+    void masterListEnded();
     void BuildServerTable(quint64 generation);
 
     // Dispatcher.
@@ -139,6 +143,7 @@ private:
     std::array<bool, SocketCount> m_usable{};
     UdpSocket m_wskWMaster;
     QTimer m_tmrWMasterCancel;
+    QTimer m_tmrWMasterGrace;
     int m_maxSocketIndex = 0;
     QSet<QString> m_retryList;
 
