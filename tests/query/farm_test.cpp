@@ -141,7 +141,7 @@ TEST(Farm, MasterIgnoresOtherRequestsAndCanBeSilent)
 TEST(Farm, ServerRepliesEchoTheChallengeAndParseToTheirPlayers)
 {
     constexpr int servers = 200;
-    Farm farm({"--master-port", "27652", "--first-port", "29100", "--servers",
+    Farm farm({"--master-port", "27652", "--first-port", "29500", "--servers",
         QString::number(servers), "--players", "5"});
     ASSERT_TRUE(farm.ready()) << qPrintable(farm.errors());
     Client client;
@@ -149,7 +149,7 @@ TEST(Farm, ServerRepliesEchoTheChallengeAndParseToTheirPlayers)
     int emptyLastValues = 0;
     for (int i = 0; i < servers; ++i) {
         SCOPED_TRACE(i);
-        const auto reply = client.ask(StatusRequest, 29100 + i);
+        const auto reply = client.ask(StatusRequest, 29500 + i);
         ASSERT_TRUE(reply);
         ASSERT_TRUE(reply->startsWith(ReplyStart + Challenge));
         const QByteArray version = reply->mid(19, 3);
