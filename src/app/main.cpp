@@ -3,11 +3,21 @@
 #include "platform/installer.h"
 #include "platform/processexit.h"
 #include "platform/processstart.h"
+#include "platform/registry.h"
 #include "platform/ui/boxprompts.h"
 #include "platform/ui/openfiledialog.h"
 #include "platform/ui/popupmenu.h"
+#include "platform/ui/soundplayer.h"
+#include "platform/ui/webpages.h"
+#include "programwindows.h"
+#include "update/manifest.h"
+#include "update/networkhttpclient.h"
+#include "update/signedinstaller.h"
+#include "update/updatechecker.h"
+#include "update/updateserver.h"
 
 #include <QApplication>
+#include <QNetworkAccessManager>
 
 int main(int argc, char *argv[])
 {
@@ -20,9 +30,21 @@ int main(int argc, char *argv[])
     ScreenOpenFileDialog openFileDialog;
     ScreenPopupMenuHost popupMenus;
     ImmediateProcessExit processExit;
-    UnverifiedInstaller installerVerifier;
-    MainWindow window(
-        {prompts, processStart, openFileDialog, popupMenus, processExit, installerVerifier});
+    NetworkHttpClient updateClient;
+    UpdateChecker updateCheck(updateClient, updateServerUrl(ManifestPath));
+    const auto offeredVersion
+        = [&updateCheck] { return updateCheck.LatestVersion().mid(0, 3).join(QLatin1Char('.')); };
+    SignedInstaller installerVerifier(publisherPublicKey(), offeredVersion);
+    SystemRegistry registry;
+    DesktopWebPages webPages;
+    MediaSoundPlayer sound;
+    QNetworkAccessManager downloadNetwork;
+    ProgramWindows windows({prompts, processStart, registry, webPages, sound, downloadNetwork,
+        configuredUpdateServer(), offeredVersion});
+    MainWindow window({prompts, processStart, openFileDialog, popupMenus, processExit,
+        installerVerifier, updateCheck, windows});
+    windows.setMainWindow(window);
+    window.start();
     window.show();
     // Closing the window ends the process through its shut-down; this is only reached
     // when the event loop ends some other way.

@@ -12,7 +12,7 @@ void showColouredName(MulticolorLabel &label, QLabel &heading, const QString &he
         = kind == NameKind::Server ? NameColours::serverName(raw) : NameColours::playerName(raw);
     label.setCaption(name.text);
     for (qsizetype i = 0; i < name.colours.size(); ++i)
-        label.setColor(i + 1, name.colours[i]);
+        label.setColour(i + 1, name.colours[i]);
     heading.setTextFormat(Qt::PlainText);
     heading.setText(name.text.isEmpty() ? QString() : headingText);
 }

@@ -19,9 +19,9 @@ MulticolorLabel::MulticolorLabel(QWidget *parent)
     fitHeightToFont();
 }
 
-void MulticolorLabel::setBackColor(uint32_t colour)
+void MulticolorLabel::setBackColour(uint32_t colour)
 {
-    m_backColor = colour;
+    m_backColour = colour;
     update();
 }
 
@@ -39,14 +39,14 @@ void MulticolorLabel::setCaption(const QString &caption)
     update();
 }
 
-uint32_t MulticolorLabel::color(qsizetype index) const
+uint32_t MulticolorLabel::colour(qsizetype index) const
 {
     if (index < 0 || index >= m_colours.size())
-        return m_defaultColor;
+        return m_defaultColour;
     return m_colours[index];
 }
 
-void MulticolorLabel::setColor(qsizetype index, uint32_t colour)
+void MulticolorLabel::setColour(qsizetype index, uint32_t colour)
 {
     if (index < 0 || index >= m_colours.size())
         return;
@@ -68,7 +68,7 @@ QSize MulticolorLabel::minimumSizeHint() const
 void MulticolorLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), toQColor(m_backColor, palette()));
+    painter.fillRect(rect(), toQColor(m_backColour, palette()));
 
     const QFontMetrics metrics = fontMetrics();
     const int baseline = metrics.ascent();

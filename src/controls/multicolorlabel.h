@@ -18,8 +18,8 @@ public:
 
     explicit MulticolorLabel(QWidget *parent = nullptr);
 
-    uint32_t backColor() const { return m_backColor; }
-    void setBackColor(uint32_t colour);
+    uint32_t backColour() const { return m_backColour; }
+    void setBackColour(uint32_t colour);
 
     // Takes only the typeface of the given font; size and style stay.
     QFont captionFont() const { return font(); }
@@ -29,13 +29,13 @@ public:
     // Keeps the colours of the characters that stay; new characters are black.
     void setCaption(const QString &caption);
 
-    uint32_t defaultColor() const { return m_defaultColor; }
-    void setDefaultColor(uint32_t colour) { m_defaultColor = colour; }
+    uint32_t defaultColour() const { return m_defaultColour; }
+    void setDefaultColour(uint32_t colour) { m_defaultColour = colour; }
 
     // Index 1 is the first character; entry 0 exists once a caption was set and is never
     // drawn. An index outside the table reads as the default colour and is not written.
-    uint32_t color(qsizetype index) const;
-    void setColor(qsizetype index, uint32_t colour);
+    uint32_t colour(qsizetype index) const;
+    void setColour(qsizetype index, uint32_t colour);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -47,8 +47,8 @@ protected:
 private:
     void fitHeightToFont();
 
-    uint32_t m_backColor = ButtonFace;
-    uint32_t m_defaultColor = ButtonText;
+    uint32_t m_backColour = ButtonFace;
+    uint32_t m_defaultColour = ButtonText;
     QString m_caption;
     QList<uint32_t> m_colours; // empty until the first caption
 };

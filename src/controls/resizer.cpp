@@ -123,7 +123,7 @@ void Resizer::setInvertControls(bool invert)
     layoutPanes();
 }
 
-void Resizer::setBackColor(uint32_t colour)
+void Resizer::setBackColour(uint32_t colour)
 {
     m_backColour = colour;
     update();

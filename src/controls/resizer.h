@@ -42,8 +42,8 @@ public:
     bool InvertControls() const { return m_invertControls; }
     void setInvertControls(bool invert);
 
-    uint32_t BackColor() const { return m_backColour; }
-    void setBackColor(uint32_t colour);
+    uint32_t backColour() const { return m_backColour; }
+    void setBackColour(uint32_t colour);
 
     int Appearance() const { return m_appearance; }
     void setAppearance(int appearance); // 0 flat, 1 3-D

@@ -1,5 +1,6 @@
 #include "listview.h"
 
+#include "controls/controlcolours.h"
 #include "lists/columnlayout.h"
 #include "platform/inputcodes.h"
 
@@ -157,18 +158,16 @@ int ListView::horizontalScrollMaximum() const
     return horizontalScrollBar()->maximum();
 }
 
-void ListView::setBackColour(const QColor &colour)
+void ListView::setBackColour(uint32_t colour)
 {
-    QPalette colours = palette();
-    colours.setColor(QPalette::Base, colour);
-    setPalette(colours);
+    m_backColour = colour;
+    ::setBackColour(*this, colour);
 }
 
-void ListView::setForeColour(const QColor &colour)
+void ListView::setForeColour(uint32_t colour)
 {
-    QPalette colours = palette();
-    colours.setColor(QPalette::Text, colour);
-    setPalette(colours);
+    m_foreColour = colour;
+    ::setForeColour(*this, colour);
 }
 
 void ListView::keyPressEvent(QKeyEvent *event)

@@ -4,12 +4,12 @@
 #include "engine/twips.h"
 #include "listviews/rowcountmirror.h"
 
-#include <QColor>
 #include <QList>
 #include <QString>
 #include <QTableView>
 #include <QTimer>
 
+#include <cstdint>
 #include <optional>
 
 // The one list control of the program: a report view of its own ListModel. Rows are
@@ -57,8 +57,11 @@ public:
     QString tag() const { return m_tag; }
     void setTag(const QString &tag) { m_tag = tag; }
 
-    void setBackColour(const QColor &colour);
-    void setForeColour(const QColor &colour);
+    // Stored colour values (0x00BBGGRR, a system colour, 0xFF000000 for the default).
+    uint32_t backColour() const { return m_backColour; }
+    uint32_t foreColour() const { return m_foreColour; }
+    void setBackColour(uint32_t colour);
+    void setForeColour(uint32_t colour);
 
 signals:
     void columnClick(int column);
@@ -88,6 +91,8 @@ private:
     RowCountMirror m_rowCountMirror{m_model};
     QString m_tag = QStringLiteral("0");
     int m_extendedStyle = 0;
+    uint32_t m_backColour = 0x80000005; // system window
+    uint32_t m_foreColour = 0x80000008; // system window text
     // 0-based row under the last press (-1: empty area) until its release.
     std::optional<int> m_pressedRow;
     bool m_releaseEndsDoubleClick = false;

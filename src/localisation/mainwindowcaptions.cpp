@@ -2,6 +2,22 @@
 
 namespace {
 
+using Binding = CaptionBinding<MainWindowTexts>;
+
+const Binding captionBindings[] = {
+    {"cmdCancel", &MainWindowTexts::cmdCancel},
+    {"cmdGet", &MainWindowTexts::cmdGet},
+    {"cmdFav", &MainWindowTexts::cmdFav},
+    {"cmdOrganise", &MainWindowTexts::cmdOrganise},
+    {"cmdOptions", &MainWindowTexts::cmdOptions},
+    {"lblPlayerName", &MainWindowTexts::lblPlayerName},
+    {"lblPassword", &MainWindowTexts::lblPassword},
+    {"cmdJoin", &MainWindowTexts::cmdJoin},
+    {"cmdFind", &MainWindowTexts::cmdFind},
+    {"mPopAdd", &MainWindowTexts::mPopAdd},
+    {"mPopSelServer", &MainWindowTexts::mPopSelServer},
+};
+
 // The copy items exist once in each of the three popup menus; the items of the selected
 // server's players and variables carry the suffix P and SI.
 const QString popupSuffixes[] = {QString(), QStringLiteral("P"), QStringLiteral("SI")};
@@ -10,19 +26,7 @@ const QString popupSuffixes[] = {QString(), QStringLiteral("P"), QStringLiteral(
 
 QList<ControlCaption> mainWindowCaptions(const MainWindowTexts &texts)
 {
-    QList<ControlCaption> captions{
-        {QStringLiteral("cmdCancel"), texts.cmdCancel},
-        {QStringLiteral("cmdGet"), texts.cmdGet},
-        {QStringLiteral("cmdFav"), texts.cmdFav},
-        {QStringLiteral("cmdOrganise"), texts.cmdOrganise},
-        {QStringLiteral("cmdOptions"), texts.cmdOptions},
-        {QStringLiteral("lblPlayerName"), texts.lblPlayerName},
-        {QStringLiteral("lblPassword"), texts.lblPassword},
-        {QStringLiteral("cmdJoin"), texts.cmdJoin},
-        {QStringLiteral("cmdFind"), texts.cmdFind},
-        {QStringLiteral("mPopAdd"), texts.mPopAdd},
-        {QStringLiteral("mPopSelServer"), texts.mPopSelServer},
-    };
+    QList<ControlCaption> captions = captionsOf<MainWindowTexts>(texts, captionBindings);
     for (const QString &suffix : popupSuffixes) {
         captions.append({QStringLiteral("mPopCopyCell") + suffix, texts.mPopCopyCell});
         captions.append({QStringLiteral("mPopCopyColumn") + suffix, texts.mPopCopyColumn});

@@ -1,22 +1,14 @@
 #include "mainwindowtexts.h"
 
-#include "languageindex.h"
+#include "windowtexts.h"
 
 namespace {
 
-struct TextRow {
-    QString MainWindowTexts::*member;
-    TextColumns texts;
-};
-
-// A row of a list of texts (tab captions, column titles): each row appends the next entry.
-struct ListEntryRow {
-    QStringList MainWindowTexts::*list;
-    TextColumns texts;
-};
+using Row = TextRow<MainWindowTexts>;
+using ListRow = ListTextRow<MainWindowTexts>;
 
 // clang-format off
-const TextRow textRows[] = {
+const Row textRows[] = {
     { &MainWindowTexts::cmdCancel,
         { u"Cancel Query", u"Anfrage abbrechen", u"Annuler la recherche", u"Annulla Interrogazione",
             u"Annuleer Query", u"Cancelar Query" } },
@@ -129,7 +121,7 @@ const TextRow textRows[] = {
             u"", u"", u"" } },
 };
 
-const ListEntryRow listEntryRows[] = {
+const ListRow listEntryRows[] = {
     { &MainWindowTexts::tabSelect,
         { u"Players", u"Spieler", u"Joueurs", u"Giocatori", u"Spelers", u"Jogadores" } },
     { &MainWindowTexts::tabSelect,
@@ -181,26 +173,15 @@ const ListEntryRow listEntryRows[] = {
 };
 // clang-format on
 
-void applyAmericanForms(MainWindowTexts &texts)
-{
-    texts.cmdFav = QStringLiteral("Query Favorites");
-    texts.cmdOrganise = QStringLiteral("Favorites");
-    texts.mPopAdd = QStringLiteral("Add To Favorites");
-}
+const AmericanForm<MainWindowTexts> americanForms[] = {
+    {&MainWindowTexts::cmdFav, u"Query Favorites"},
+    {&MainWindowTexts::cmdOrganise, u"Favorites"},
+    {&MainWindowTexts::mPopAdd, u"Add To Favorites"},
+};
 
 } // namespace
 
 std::optional<MainWindowTexts> mainWindowTexts(int languageIndex)
 {
-    const std::optional<std::size_t> column = textColumnOf(languageIndex);
-    if (!column)
-        return std::nullopt;
-    MainWindowTexts texts;
-    for (const TextRow &row : textRows)
-        texts.*row.member = QString::fromUtf16(row.texts[*column]);
-    for (const ListEntryRow &row : listEntryRows)
-        (texts.*row.list).append(QString::fromUtf16(row.texts[*column]));
-    if (languageIndex == AmericanEnglish)
-        applyAmericanForms(texts);
-    return texts;
+    return textsFor<MainWindowTexts>({textRows, listEntryRows, americanForms}, languageIndex);
 }

@@ -2,6 +2,7 @@
 
 #include "controls/resizer.h"
 #include "designlayout.h"
+#include "dialogs/windowhost.h"
 #include "query/queryengine.h"
 #include "engine/settingsstore.h"
 #include "joinserver.h"
@@ -18,19 +19,24 @@
 namespace {
 
 constexpr int DesignFontPixels = 11;
+// Faces with Arial's metrics, so that every caption fits the place it was designed for.
+const QStringList DesignFontFamilies{
+    QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial")};
 
 }
 
-MainWindow::MainWindow(const MainWindowServices &services, MainWindowHooks hooks, QWidget *parent)
+MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
     : QWidget(parent)
     , m_services(services)
-    , m_hooks(std::move(hooks))
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(MasterQuery::AppName);
-    // The design rectangles were drawn for an 8-point face at 96 dots per inch; set before
-    // the controls exist, so that every one of them inherits it.
+    // The design rectangles were drawn for an 8-point face at 96 dots per inch (11 pixels, as
+    // 8-point Arial is drawn there); set before the controls exist, so that every one of them
+    // inherits it.
     QFont designFont = font();
+    designFont.setFamilies(DesignFontFamilies);
+    designFont.setStyleHint(QFont::SansSerif);
     designFont.setPixelSize(DesignFontPixels);
     setFont(designFont);
     createControls();
@@ -43,7 +49,6 @@ MainWindow::MainWindow(const MainWindowServices &services, MainWindowHooks hooks
         m_queryTexts, m_services.prompts);
     connectControls();
     mirrorQueryState();
-    Form_Load();
 }
 
 MainWindow::~MainWindow() = default;
@@ -58,23 +63,20 @@ void MainWindow::connectControls()
     connect(rzrSPSI, &Resizer::dragged, this, &MainWindow::SaveResizers);
     connect(rzrPSI, &Resizer::dragged, this, &MainWindow::SaveResizers);
     connect(cmdExit, &QPushButton::clicked, this, &MainWindow::Unload);
-    const auto runHook = [](const std::function<void()> &hook) {
-        if (hook)
-            hook();
+    const auto showOnClick = [this](QPushButton *button, WindowId window) {
+        connect(button, &QPushButton::clicked, this,
+            [this, window] { m_services.windows.showWindow(window); });
     };
-    connect(
-        cmdFilters, &QPushButton::clicked, this, [this, runHook] { runHook(m_hooks.showFilters); });
-    connect(cmdOrganise, &QPushButton::clicked, this,
-        [this, runHook] { runHook(m_hooks.showFavourites); });
-    connect(
-        cmdOptions, &QPushButton::clicked, this, [this, runHook] { runHook(m_hooks.showOptions); });
+    showOnClick(cmdFilters, WindowId::Filters);
+    showOnClick(cmdOrganise, WindowId::Favourites);
+    showOnClick(cmdOptions, WindowId::Options);
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == lblAbout && event->type() == QEvent::MouseButtonRelease && lblAbout->isEnabled()
-        && m_hooks.showAbout) {
-        m_hooks.showAbout();
+    if (watched == lblAbout && event->type() == QEvent::MouseButtonRelease
+        && lblAbout->isEnabled()) {
+        m_services.windows.showWindow(WindowId::About);
         return true;
     }
     return QWidget::eventFilter(watched, event);

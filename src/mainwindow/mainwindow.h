@@ -30,16 +30,18 @@ class Resizer;
 struct BoundList;
 
 // The main window, frmMain: the program's start-up object, whose lifetime is the
-// program's. Constructing it builds the controls and runs the start-up (Form_Load); the
+// program's. Constructing it builds the controls; start() runs the start-up (Form_Load); the
 // first show restores the window and splitter sizes; closing it in any way runs the one
 // shut-down, which ends the process. Every control carries its control name as its
 // objectName.
 class MainWindow final : public QWidget {
     Q_OBJECT
 public:
-    MainWindow(
-        const MainWindowServices &services, MainWindowHooks hooks = {}, QWidget *parent = nullptr);
+    explicit MainWindow(const MainWindowServices &services, QWidget *parent = nullptr);
     ~MainWindow() override;
+
+    // The start-up (Form_Load); may end the process when the update step starts an installer.
+    void start();
 
     // Set by the download window when an installer has been saved; read once at the end
     // of the start-up.
@@ -98,7 +100,6 @@ private:
     void mirrorQueryState();
 
     MainWindowServices m_services;
-    MainWindowHooks m_hooks;
     MainWindowTexts m_texts;
     QueryTexts m_queryTexts;
 
@@ -145,6 +146,9 @@ private:
     bool m_stateMirrored = false;
     std::array<std::unique_ptr<ListContract>, 4> m_listContracts;
     ProtectedText m_protectedText;
+    // Password and PasswordBox as start-up read them.
+    ProtectedValue m_storedPassword;
+    ProtectedValue m_storedPasswordBox;
     std::unique_ptr<SelectedServerPanes> m_panes;
     std::unique_ptr<JoinServer> m_join;
     int m_mouseColumn = 0;

@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "captionbutton.h"
+#include "controls/controlcolours.h"
 #include "controls/historybox.h"
 #include "controls/multicolorlabel.h"
 #include "controls/progressbar.h"
@@ -71,9 +72,7 @@ void MainWindow::createControls()
     lblServers = createLabel(fraQuery, QStringLiteral("lblServers"));
     for (QLabel *counter : {lblPlayers, lblServers}) {
         counter->setAlignment(Qt::AlignCenter);
-        QPalette palette = counter->palette();
-        palette.setColor(QPalette::WindowText, Qt::blue);
-        counter->setPalette(palette);
+        setForeColour(*counter, 0x00FF0000); // blue
     }
 
     fraJoin = createFrame(this, QStringLiteral("fraJoin"));

@@ -1,6 +1,6 @@
 #include "mainwindow.h"
 
-#include "controls/colourvalue.h"
+#include "controls/controlcolours.h"
 #include "controls/progressbar.h"
 #include "query/queryengine.h"
 
@@ -18,13 +18,6 @@ void mirrorButton(QPushButton &button, const ButtonState &state)
 {
     button.setVisible(state.Visible);
     button.setEnabled(state.Enabled);
-}
-
-void mirrorStatusColour(QLabel &label, uint32_t colour)
-{
-    QPalette palette = label.palette();
-    palette.setColor(QPalette::WindowText, toQColor(colour, palette));
-    label.setPalette(palette);
 }
 
 }
@@ -65,7 +58,7 @@ void MainWindow::mirrorQueryState()
     if (changed(&QueryState::lblStatus))
         lblStatus->setText(state.lblStatus);
     if (changed(&QueryState::lblStatusColour))
-        mirrorStatusColour(*lblStatus, state.lblStatusColour);
+        setForeColour(*lblStatus, state.lblStatusColour);
     if (changed(&QueryState::lblStatusVisible))
         lblStatus->setVisible(state.lblStatusVisible);
     if (changed(&QueryState::lblServers))

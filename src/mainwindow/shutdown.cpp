@@ -6,6 +6,7 @@
 #include "query/queryengine.h"
 #include "engine/settingkeys.h"
 #include "engine/settingsstore.h"
+#include "dialogs/windowhost.h"
 #include "entryhistories.h"
 #include "listviews/listcontract.h"
 #include "platform/processexit.h"
@@ -30,14 +31,14 @@ void MainWindow::Unload()
     m_engine->cmdCancel_Click();
     UnhookMinSize();
     UnhookListScroll();
-    if (m_hooks.unloadOtherWindows)
-        m_hooks.unloadOtherWindows();
+    m_services.windows.unloadOtherWindows();
     // A window never shown (the update step ended the start-up) keeps the stored state.
     if (m_wasShown)
         MasterQuery::saveSetting(SettingKeys::Maximized, bool(windowState() & Qt::WindowMaximized));
     saveJoinFields();
     MasterQuery::saveSetting(SettingKeys::Tab, QString::number(tabSelect->currentIndex()));
-    saveEntryHistories({*cmbPlayerName, *cmbPassword, *cmbFind}, m_protectedText);
+    saveEntryHistories(
+        {*cmbPlayerName, *cmbPassword, *cmbFind}, m_protectedText, m_storedPasswordBox);
     saveListColumnWidths(mainLists());
     SaveColumnOrders();
     MasterQuery::SyncSettings();
@@ -47,6 +48,6 @@ void MainWindow::Unload()
 void MainWindow::saveJoinFields()
 {
     MasterQuery::saveSetting(SettingKeys::PlayerName, cmbPlayerName->currentText());
-    MasterQuery::saveSetting(
-        SettingKeys::Password, m_protectedText.protect(cmbPassword->currentText()));
+    MasterQuery::saveSetting(SettingKeys::Password,
+        m_storedPassword.storedForm(m_protectedText, cmbPassword->currentText()));
 }

@@ -5,6 +5,7 @@
 #include "controls/windowicons.h"
 #include "controls/windowsize.h"
 #include "designlayout.h"
+#include "dialogs/windowhost.h"
 #include "engine/datafolder.h"
 #include "engine/numbers.h"
 #include "engine/settingkeys.h"
@@ -16,6 +17,7 @@
 #include "localisation/languageindex.h"
 #include "platform/installer.h"
 #include "platform/processstart.h"
+#include "update/updatecheck.h"
 
 #include <QDir>
 #include <QLabel>
@@ -25,6 +27,11 @@ namespace {
 
 constexpr int32_t CounterDrop = 50; // twips
 
+}
+
+void MainWindow::start()
+{
+    Form_Load();
 }
 
 void MainWindow::Form_Load()
@@ -46,14 +53,12 @@ void MainWindow::Form_Load()
     UpdateLanguage(LanguageIndex());
     restoreSort(*lstServerList, ListId::ServerList);
     restoreSort(*lstPlayerList, ListId::PlayerList);
-    restoreEntryHistories({*cmbPlayerName, *cmbPassword, *cmbFind}, m_protectedText);
-    if (m_hooks.loadThemesFromFile)
-        m_hooks.loadThemesFromFile();
-    if (m_hooks.proxySwitch) {
-        const bool proxyOn
-            = LeadingNumber(MasterQuery::setting(SettingKeys::Proxy, QStringLiteral("0"))) != 0;
-        m_hooks.proxySwitch(proxyOn, MasterQuery::setting(SettingKeys::ProxyAddress, QString()));
-    }
+    m_storedPasswordBox
+        = restoreEntryHistories({*cmbPlayerName, *cmbPassword, *cmbFind}, m_protectedText);
+    const bool proxyOn
+        = LeadingNumber(MasterQuery::setting(SettingKeys::Proxy, QStringLiteral("0"))) != 0;
+    m_services.updateCheck.ProxySwitch(
+        proxyOn, MasterQuery::setting(SettingKeys::ProxyAddress, QString()));
     if (MasterQuery::setting(SettingKeys::AutoUpdate, QStringLiteral("1")) == QLatin1String("1"))
         runUpdateStep();
 }
@@ -61,14 +66,15 @@ void MainWindow::Form_Load()
 void MainWindow::restoreJoinFields()
 {
     cmbPlayerName->setEditText(MasterQuery::setting(SettingKeys::PlayerName, QString()));
-    cmbPassword->setEditText(
-        m_protectedText.unprotect(MasterQuery::setting(SettingKeys::Password, QString())));
+    m_storedPassword
+        = ProtectedValue(m_protectedText, MasterQuery::setting(SettingKeys::Password, QString()));
+    cmbPassword->setEditText(m_storedPassword.plain());
 }
 
 void MainWindow::runUpdateStep()
 {
-    if (m_hooks.checkForUpdate && m_hooks.checkForUpdate() && m_hooks.showUpdateOffer)
-        m_hooks.showUpdateOffer(*this);
+    if (m_services.updateCheck.CheckForUpdate())
+        m_services.windows.showWindow(WindowId::UpdateOffer);
     if (DownloadedUpdate)
         startDownloadedInstaller();
 }

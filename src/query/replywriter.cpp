@@ -130,8 +130,11 @@ void QueryEngine::refreshServerRow(int displayedRow, int storeIndex)
         m_lists.lstServerList.setCell(displayedRow, c, servers.cell(storeIndex, c));
     if (!m_panes)
         return;
+    // Without a selected row (the late reply of a cancelled request) there is no name to
+    // show, and the server line keeps what it shows.
     const int selected = m_panes->SelectedServerRow();
-    m_panes->ShowServerName(servers.cell(m_lists.lstServerList.rowTag(selected).toInt(), 0));
+    if (const int index = m_lists.lstServerList.rowTag(selected).toInt(); servers.validRow(index))
+        m_panes->ShowServerName(servers.cell(index, 0));
     m_panes->ShowPlayerName(QString());
 }
 

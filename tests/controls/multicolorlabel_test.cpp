@@ -16,32 +16,32 @@ constexpr uint32_t White = 0xFFFFFF;
 TEST(MulticolorLabel, ColourTableFollowsTheCaption)
 {
     MulticolorLabel label;
-    label.setDefaultColor(0x123456);
-    EXPECT_EQ(label.color(0), 0x123456u); // nothing allocated before the first caption
-    EXPECT_EQ(label.color(1), 0x123456u);
+    label.setDefaultColour(0x123456);
+    EXPECT_EQ(label.colour(0), 0x123456u); // nothing allocated before the first caption
+    EXPECT_EQ(label.colour(1), 0x123456u);
 
     label.setCaption(QStringLiteral("ab"));
-    label.setColor(1, Red);
-    label.setColor(2, White);
-    label.setColor(3, Red); // outside the table: ignored
+    label.setColour(1, Red);
+    label.setColour(2, White);
+    label.setColour(3, Red); // outside the table: ignored
     label.setCaption(QStringLiteral("abc"));
-    EXPECT_EQ(label.color(1), Red);
-    EXPECT_EQ(label.color(2), White);
-    EXPECT_EQ(label.color(3), 0u); // new characters start black
-    EXPECT_EQ(label.color(0), 0u);
-    EXPECT_EQ(label.color(5), 0x123456u);
-    EXPECT_EQ(label.color(-1), 0x123456u);
+    EXPECT_EQ(label.colour(1), Red);
+    EXPECT_EQ(label.colour(2), White);
+    EXPECT_EQ(label.colour(3), 0u); // new characters start black
+    EXPECT_EQ(label.colour(0), 0u);
+    EXPECT_EQ(label.colour(5), 0x123456u);
+    EXPECT_EQ(label.colour(-1), 0x123456u);
 
     label.setCaption(QString());
-    EXPECT_EQ(label.color(0), 0u);
-    EXPECT_EQ(label.color(1), 0x123456u);
+    EXPECT_EQ(label.colour(0), 0u);
+    EXPECT_EQ(label.colour(1), 0x123456u);
 }
 
 TEST(MulticolorLabel, DefaultsAndTypefaceOnly)
 {
     MulticolorLabel label;
-    EXPECT_EQ(label.backColor(), 0x8000000Fu);
-    EXPECT_EQ(label.defaultColor(), 0x80000012u);
+    EXPECT_EQ(label.backColour(), 0x8000000Fu);
+    EXPECT_EQ(label.defaultColour(), 0x80000012u);
     EXPECT_EQ(label.caption(), QString());
 
     QFont own = label.font();
@@ -84,11 +84,11 @@ TEST(MulticolorLabel, PaintsEveryCharacterInItsColour)
     big.setPixelSize(40);
     big.setBold(true);
     label.setFont(big);
-    label.setBackColor(0x000000);
+    label.setBackColour(0x000000);
     label.resize(200, label.height());
     label.setCaption(QStringLiteral("MM"));
-    label.setColor(1, Red);
-    label.setColor(2, White);
+    label.setColour(1, Red);
+    label.setColour(2, White);
 
     const QImage image = label.grab().toImage();
     const int advance = label.fontMetrics().horizontalAdvance(QLatin1Char('M'));
@@ -110,9 +110,9 @@ TEST(MulticolorLabel, SystemColoursComeFromThePalette)
     label.setPalette(colours);
     label.resize(20, label.height());
     EXPECT_EQ(label.grab().toImage().pixelColor(10, 1), QColor(10, 20, 30)); // button face
-    label.setBackColor(0x80000005);
+    label.setBackColour(0x80000005);
     EXPECT_EQ(label.grab().toImage().pixelColor(10, 1), QColor(40, 50, 60)); // window
-    label.setBackColor(0x00332211);
+    label.setBackColour(0x00332211);
     EXPECT_EQ(label.grab().toImage().pixelColor(10, 1), QColor(0x11, 0x22, 0x33));
 }
 
@@ -122,10 +122,10 @@ TEST(MulticolorLabel, LongCaptionIsKeptWhole)
     label.resize(300, label.height());
     const QString caption(2000, QLatin1Char('W'));
     label.setCaption(caption);
-    label.setColor(2000, Red);
+    label.setColour(2000, Red);
     EXPECT_EQ(label.caption(), caption);
-    EXPECT_EQ(label.color(2000), Red);
-    EXPECT_EQ(label.color(2001), label.defaultColor());
+    EXPECT_EQ(label.colour(2000), Red);
+    EXPECT_EQ(label.colour(2001), label.defaultColour());
     // Far past the 32,767 twips a 16-bit position could hold.
     EXPECT_GT(label.sizeHint().width(), 32767 / 15);
     const QImage image = label.grab().toImage();
@@ -142,14 +142,14 @@ TEST(ColouredNames, ShowsTheNameAndItsHeading)
     const NameColours::ColouredText expected = NameColours::serverName(raw);
     ASSERT_EQ(label.caption(), expected.text);
     for (qsizetype i = 0; i < expected.colours.size(); ++i)
-        EXPECT_EQ(label.color(i + 1), expected.colours[i]) << i;
+        EXPECT_EQ(label.colour(i + 1), expected.colours[i]) << i;
     EXPECT_EQ(heading.text(), QStringLiteral("Server Name:"));
 
     // The player rules differ from the server rules for a code 0 not after a caret.
     showColouredName(label, heading, QStringLiteral("Player Name:"), QStringLiteral("^0x"),
         NameKind::Player);
     EXPECT_EQ(label.caption(), QStringLiteral("x"));
-    EXPECT_EQ(label.color(1), White);
+    EXPECT_EQ(label.colour(1), White);
 
     showColouredName(label, heading, QStringLiteral("Player Name:"), QStringLiteral("^1"),
         NameKind::Player);

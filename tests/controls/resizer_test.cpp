@@ -72,7 +72,7 @@ TEST_F(ResizerTest, DefaultsAtConstruction)
     EXPECT_EQ(fresh.Orientation(), Resizer::SideBySideOrientation);
     EXPECT_EQ(fresh.BorderStyle(), 1);
     EXPECT_FALSE(fresh.InvertControls());
-    EXPECT_EQ(fresh.BackColor(), 0x8000000Fu);
+    EXPECT_EQ(fresh.backColour(), 0x8000000Fu);
     EXPECT_EQ(fresh.Appearance(), 1);
     EXPECT_EQ(fresh.MinControlSize1(), 90);
     EXPECT_TRUE(fresh.Control1Visible());

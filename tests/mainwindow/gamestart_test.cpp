@@ -35,7 +35,9 @@ TEST_F(WindowTest, DoubleClickOnAServerStartsTheGameWithItsAddress)
     MasterQuery::saveSetting(SettingKeys::Tab, QStringLiteral("1")); // the servers view
 
     DetachedProcessStart realStart;
-    MainWindow window({prompts, realStart, openFileDialog, popupMenus, processExit, verifier}, {});
+    MainWindow window({prompts, realStart, openFileDialog, popupMenus, processExit, verifier,
+        updateCheck, windows});
+    window.start();
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     auto &status = control<QLabel>(window, "lblStatus");

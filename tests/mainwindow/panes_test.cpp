@@ -148,12 +148,12 @@ TEST_F(PanesTest, PlayerClicksDrawTheNamesInTheirColours)
     lstPlayerList.selectRow(1);
     panes.lstPlayerList_Click();
     EXPECT_EQ(mclPName.caption(), "Bobx");
-    EXPECT_EQ(mclPName.color(1), Red);
-    EXPECT_EQ(mclPName.color(4), White);
+    EXPECT_EQ(mclPName.colour(1), Red);
+    EXPECT_EQ(mclPName.colour(4), White);
     EXPECT_EQ(lblPName.text(), "Player Name:");
     EXPECT_EQ(mclSName.caption(), "RedWhite");
-    EXPECT_EQ(mclSName.color(3), Red);
-    EXPECT_EQ(mclSName.color(4), White);
+    EXPECT_EQ(mclSName.colour(3), Red);
+    EXPECT_EQ(mclSName.colour(4), White);
 
     // Selecting a server clears the player line; a player of the pane fills it again.
     clickServer(1);
@@ -191,6 +191,30 @@ TEST_F(PanesTest, ClickOnARowRefreshesItInPlaceFromLoopback)
     EXPECT_EQ(engine.stores().ltvServerList.rowCount(), 1);
     EXPECT_EQ(lvwPlayers.model().rowCount(), 2); // the reply refilled the pane
     EXPECT_EQ(mclSName.caption(), "Srv");
+}
+
+// A reply that comes while nothing is selected (the late answer to a request that Cancel
+// interrupted) refreshes the row and leaves the server line as it was.
+TEST_F(PanesTest, RefreshWithoutASelectionKeepsTheServerName)
+{
+    int players = 1;
+    auto server = serverInStores(QStringLiteral("127.0.5.4"),
+        [&players] { return Loopback::simpleStatus("^1Srv", players++, 8); });
+    clickServer(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lstServerList.model().cell(1, 2) == "2/8"; }, 3000));
+    ASSERT_EQ(mclSName.caption(), "Srv");
+    lvwPlayers.selectRow(1);
+    panes.lvwPlayers_Click();
+    ASSERT_FALSE(mclPName.caption().isEmpty());
+
+    lstServerList.deselectAll();
+    engine.GetServerStats(QStringLiteral("127.0.5.4"), port);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lstServerList.model().cell(1, 2) == "3/8"; }, 3000));
+    EXPECT_EQ(mclSName.caption(), "Srv");
+    EXPECT_EQ(mclSName.colour(1), Red);
+    EXPECT_EQ(lblSName.text(), "Server Name:");
+    EXPECT_EQ(mclPName.caption(), "");
+    EXPECT_EQ(lblPName.text(), "");
 }
 
 TEST_F(PanesTest, RequeryFollowsTheSettingOnlyWhileNoQueryRuns)

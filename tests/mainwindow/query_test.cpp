@@ -76,9 +76,8 @@ TEST_F(SlowWindowQueryTest, ClosingDuringAQueryCancelsItBeforeSaving)
 {
     MainWindow *shown = nullptr;
     bool runningWhenSaving = true;
-    MainWindowHooks hooks;
-    hooks.unloadOtherWindows = [&] { runningWhenSaving = shown->engine().queryRunning(); };
-    auto window = showWindow(hooks);
+    windows.onUnload = [&] { runningWhenSaving = shown->engine().queryRunning(); };
+    auto window = showWindow();
     shown = window.get();
     window->engine().setConfig({400, 1000});
     control<HistoryBox>(*window, "cmbFind").setHistoryItems({"alpha"});

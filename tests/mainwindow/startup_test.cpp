@@ -13,15 +13,9 @@ TEST_F(WindowTest, EmptyStoreStartsWithTheDefaults)
     QSettings(QSettings::IniFormat, QSettings::UserScope, MasterQuery::AppName,
         MasterQuery::AppName)
         .remove(QStringLiteral("Settings/AutoUpdate"));
-    int updateChecks = 0;
-    MainWindowHooks hooks;
-    hooks.checkForUpdate = [&] {
-        ++updateChecks;
-        return false;
-    };
-    auto window = openWindow(hooks);
+    auto window = openWindow();
 
-    EXPECT_EQ(updateChecks, 1);
+    EXPECT_EQ(updateCheck.checks, 1);
     EXPECT_EQ(control<HistoryBox>(*window, "cmbPlayerName").currentText(), "");
     EXPECT_EQ(control<HistoryBox>(*window, "cmbPassword").currentText(), "");
     EXPECT_EQ(control<QTabWidget>(*window, "tabSelect").currentIndex(), 1);
@@ -68,14 +62,9 @@ TEST_F(WindowTest, UpdateStepRunsOnlyForExactlyOne)
         {"0", false}, {"", false}};
     for (const auto &[text, runs] : cases) {
         MasterQuery::saveSetting(SettingKeys::AutoUpdate, QString::fromLatin1(text));
-        int checks = 0;
-        MainWindowHooks hooks;
-        hooks.checkForUpdate = [&] {
-            ++checks;
-            return false;
-        };
-        auto window = openWindow(hooks);
-        EXPECT_EQ(checks, runs ? 1 : 0) << '"' << text << '"';
+        updateCheck.checks = 0;
+        auto window = openWindow();
+        EXPECT_EQ(updateCheck.checks, runs ? 1 : 0) << '"' << text << '"';
     }
 }
 
@@ -118,11 +107,14 @@ TEST_F(WindowTest, InstallerHandOff)
         verifier.answer = c.verifies;
         verifier.checkedPaths.clear();
         starts.setResult(c.starts);
-        MainWindowHooks hooks;
-        hooks.checkForUpdate = [] { return true; };
-        hooks.showUpdateOffer = [&](MainWindow &window) { window.DownloadedUpdate = c.downloaded; };
-        MainWindow window({prompts, starts, openFileDialog, popupMenus, processExit, verifier},
-            hooks);
+        updateCheck.answer = true;
+        MainWindow window({prompts, starts, openFileDialog, popupMenus, processExit, verifier,
+            updateCheck, windows});
+        windows.onShow = [&](WindowId shown) {
+            if (shown == WindowId::UpdateOffer)
+                window.DownloadedUpdate = c.downloaded;
+        };
+        window.start();
         ASSERT_EQ(starts.calls().size(), c.expectedStarts);
         if (c.expectedStarts) {
             EXPECT_TRUE(starts.calls()[0].program.endsWith("/Quake 4 Sentrel Setup.exe"));

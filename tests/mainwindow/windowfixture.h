@@ -3,6 +3,8 @@
 #include "../engine/fakeprocessstart.h"
 #include "../listviews/fakepopupmenu.h"
 #include "common/fakeprompts.h"
+#include "common/fakeupdatecheck.h"
+#include "common/fakewindowhost.h"
 #include "engine/settingsstore.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/installer.h"
@@ -48,18 +50,22 @@ protected:
 
     MainWindowServices services()
     {
-        return {prompts, processStart, openFileDialog, popupMenus, processExit, verifier};
+        return {prompts, processStart, openFileDialog, popupMenus, processExit, verifier,
+            updateCheck, windows};
     }
 
-    std::unique_ptr<MainWindow> openWindow(MainWindowHooks hooks = {})
+    // Constructed and started, not yet shown.
+    std::unique_ptr<MainWindow> openWindow()
     {
-        return std::make_unique<MainWindow>(services(), std::move(hooks));
+        auto window = std::make_unique<MainWindow>(services());
+        window->start();
+        return window;
     }
 
     // Shown and laid out, as after the first show.
-    std::unique_ptr<MainWindow> showWindow(MainWindowHooks hooks = {})
+    std::unique_ptr<MainWindow> showWindow()
     {
-        auto window = openWindow(std::move(hooks));
+        auto window = openWindow();
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         return window;
@@ -81,4 +87,6 @@ protected:
     FakePopupMenuHost popupMenus;
     FakeProcessExit processExit;
     FakeInstallerVerifier verifier;
+    FakeUpdateCheck updateCheck;
+    FakeWindowHost windows;
 };

@@ -1,0 +1,80 @@
+#include "programwindows.h"
+
+#include "dialogs/about/aboutbox.h"
+#include "dialogs/update/downloadwindow.h"
+#include "dialogs/update/updateoffer.h"
+#include "engine/datafolder.h"
+#include "mainwindow/mainwindow.h"
+#include "platform/installer.h"
+
+ProgramWindows::ProgramWindows(const ProgramWindowServices &services)
+    : m_services(services)
+{
+}
+
+ProgramWindows::~ProgramWindows() = default;
+
+void ProgramWindows::showWindow(WindowId window)
+{
+    switch (window) {
+    case WindowId::About: showAbout(); break;
+    case WindowId::UpdateOffer: showUpdateOffer(); break;
+    case WindowId::Download:
+        showDownload(m_updateOffer ? static_cast<QWidget *>(m_updateOffer.data()) : m_mainWindow);
+        break;
+    case WindowId::Filters:
+    case WindowId::Favourites:
+    case WindowId::Options: break;
+    }
+}
+
+// The modal windows live for one showing; the pointer lets the shut-down reach one that
+// is open (the shut-down can start inside its exec()).
+void ProgramWindows::showAbout()
+{
+    AboutBox about({m_services.processStart, m_services.prompts, m_services.registry,
+                       m_services.webPages, m_services.sound, m_services.updateServer},
+        m_mainWindow);
+    m_about = &about;
+    about.exec();
+}
+
+void ProgramWindows::showUpdateOffer()
+{
+    UpdateOffer offer(
+        m_services.offeredVersion(), [this] { showWindow(WindowId::Download); }, m_mainWindow);
+    m_updateOffer = &offer;
+    offer.exec();
+}
+
+void ProgramWindows::showDownload(QWidget *owner)
+{
+    DownloadWindow download(
+        {m_services.downloadNetwork, m_services.prompts, m_services.updateServer,
+            m_services.offeredVersion(), dataFilePath(InstallerFileName),
+            [this] { m_mainWindow->DownloadedUpdate = true; }},
+        owner);
+    m_download = &download;
+    download.exec();
+}
+
+void ProgramWindows::applyLanguage(int languageIndex)
+{
+    m_mainWindow->UpdateLanguage(languageIndex);
+}
+
+void ProgramWindows::applyTheme() { }
+
+void ProgramWindows::rebuildDisplayedLists() { }
+
+// The order the windows are unloaded in: About, the colour picker, Download, Filters,
+// Options, the offer, Favourites.
+void ProgramWindows::unloadOtherWindows()
+{
+    if (m_about)
+        m_about->reject();
+    if (m_download)
+        m_download->reject();
+    if (m_updateOffer)
+        m_updateOffer->reject();
+}
