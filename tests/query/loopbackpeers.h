@@ -25,7 +25,10 @@ inline QByteArray masterRecord(const QString &address, int port)
     return record;
 }
 
-inline QByteArray masterHeader() { return QByteArray("\xFF\xFFservers\x00", 10); }
+inline QByteArray masterHeader()
+{
+    return QByteArray("\xFF\xFFservers\x00", 10);
+}
 
 struct Player {
     QByteArray name;
@@ -119,10 +122,11 @@ private:
 };
 
 // A game server answering getInfo with the status status() gives at each request.
-inline std::unique_ptr<Peer> gameServer(const QString &address, int port,
-    std::function<Status()> status, int delayMs = 0)
+inline std::unique_ptr<Peer> gameServer(
+    const QString &address, int port, std::function<Status()> status, int delayMs = 0)
 {
-    return std::make_unique<Peer>(address, port,
+    return std::make_unique<Peer>(
+        address, port,
         [status = std::move(status)](const QByteArray &request) -> QList<QByteArray> {
             if (request.size() != 14 || !request.startsWith("\xFF\xFFgetInfo"))
                 return {};
@@ -138,7 +142,8 @@ inline std::unique_ptr<Peer> gameServer(const QString &address, int port,
 inline std::unique_ptr<Peer> master(
     const QString &address, QList<QByteArray> records, int perDatagram = 231, int delayMs = 0)
 {
-    return std::make_unique<Peer>(address, 27650,
+    return std::make_unique<Peer>(
+        address, 27650,
         [records = std::move(records), perDatagram](
             const QByteArray &request) -> QList<QByteArray> {
             if (!request.startsWith("\xFF\xFFgetServers"))
