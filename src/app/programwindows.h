@@ -10,11 +10,14 @@
 class AboutBox;
 class DownloadWindow;
 class MainWindow;
+class OpenFileDialog;
+class OptionsDialog;
 class ProcessStart;
 class Prompts;
 class QNetworkAccessManager;
 class Registry;
 class SoundPlayer;
+class UpdateCheck;
 class UpdateOffer;
 class QWidget;
 class WebPages;
@@ -23,6 +26,9 @@ class WebPages;
 struct ProgramWindowServices {
     Prompts &prompts;
     ProcessStart &processStart;
+    OpenFileDialog &openFileDialog;
+    // The main window's ProxySwitch, which the Options dialog calls when it saves.
+    UpdateCheck &updateCheck;
     Registry &registry;
     WebPages &webPages;
     SoundPlayer &sound;
@@ -35,7 +41,8 @@ struct ProgramWindowServices {
 };
 
 // The program's windows: the main window, given once it exists, and every other window,
-// created on first use and kept until the shut-down unloads them.
+// created on first use and kept until the shut-down unloads them. The modal Options dialog
+// is created for each opening and gone when it closes.
 class ProgramWindows final : public WindowHost {
 public:
     explicit ProgramWindows(const ProgramWindowServices &services);
@@ -46,17 +53,24 @@ public:
     void showWindow(WindowId window) override;
     void applyLanguage(int languageIndex) override;
     void applyTheme() override;
+    void updateTheme(const ThemeRecord &theme) override;
+    void updateFilterTheme(uint32_t frmBack, uint32_t lstBack, uint32_t lstFore, uint32_t txtBack,
+        uint32_t txtFore) override;
+    ThemeStore &themes() override { return m_themes; }
     void rebuildDisplayedLists() override;
     void unloadOtherWindows() override;
 
 private:
+    void showOptions();
     void showAbout();
     void showUpdateOffer();
     void showDownload(QWidget *owner);
 
     ProgramWindowServices m_services;
     MainWindow *m_mainWindow = nullptr;
+    ThemeStore m_themes;
     QPointer<AboutBox> m_about;
+    QPointer<OptionsDialog> m_options;
     QPointer<UpdateOffer> m_updateOffer;
     QPointer<DownloadWindow> m_download;
 };

@@ -99,12 +99,11 @@ void SubClassMe(QTabWidget &tabs, uint32_t solidColour)
 {
     TabStripStyle &style = styleOf(tabs);
     style.colour = toQColor(solidColour, QApplication::palette(&tabs));
-    for (QWidget *part : {static_cast<QWidget *>(&tabs), static_cast<QWidget *>(tabs.tabBar())}) {
-        QPalette palette = part->palette();
-        palette.setColor(QPalette::Window, style.colour);
-        palette.setColor(QPalette::Button, style.colour);
-        part->setPalette(palette);
-    }
+    // On the bar only: the pages' own buttons keep their colours.
+    QPalette palette = tabs.tabBar()->palette();
+    palette.setColor(QPalette::Window, style.colour);
+    palette.setColor(QPalette::Button, style.colour);
+    tabs.tabBar()->setPalette(palette);
     refresh(tabs);
 }
 

@@ -3,10 +3,12 @@
 #include "controls/resizer.h"
 #include "designlayout.h"
 #include "dialogs/windowhost.h"
+#include "findbox.h"
 #include "query/queryengine.h"
 #include "engine/settingsstore.h"
 #include "joinserver.h"
 #include "listviews/listcontract.h"
+#include "listshortcuts.h"
 #include "listviews/listview.h"
 #include "selectedserverpanes.h"
 
@@ -59,6 +61,7 @@ void MainWindow::connectControls()
     connectQueryButtons();
     connectListHandlers();
     connectJoin();
+    connectListCommands();
     connect(tabSelect, &QTabWidget::currentChanged, this, &MainWindow::tabSelect_Click);
     connect(rzrSPSI, &Resizer::dragged, this, &MainWindow::SaveResizers);
     connect(rzrPSI, &Resizer::dragged, this, &MainWindow::SaveResizers);

@@ -55,6 +55,7 @@ void MainWindow::Form_Load()
     restoreSort(*lstPlayerList, ListId::PlayerList);
     m_storedPasswordBox
         = restoreEntryHistories({*cmbPlayerName, *cmbPassword, *cmbFind}, m_protectedText);
+    LoadThemesFromFile();
     const bool proxyOn
         = LeadingNumber(MasterQuery::setting(SettingKeys::Proxy, QStringLiteral("0"))) != 0;
     m_services.updateCheck.ProxySwitch(

@@ -54,8 +54,8 @@ protected:
         UpdateChecker check(client, server.url(ManifestPath));
         const auto offered = [&check] { return check.LatestVersion().mid(0, 3).join('.'); };
         SignedInstaller verifier(publisher.publicKeyBase64(), offered);
-        ProgramWindows windows(
-            {prompts, processStart, registry, webPages, sound, network, server.url(""), offered});
+        ProgramWindows windows({prompts, processStart, openFileDialog, check, registry, webPages,
+            sound, network, server.url(""), offered});
         MainWindow window({prompts, processStart, openFileDialog, popupMenus, processExit, verifier,
             check, windows});
         windows.setMainWindow(window);

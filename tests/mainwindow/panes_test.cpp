@@ -32,10 +32,8 @@ protected:
     {
         const int startPort = Loopback::freePortRange(24);
         ASSERT_NE(startPort, 0);
-        MasterQuery::saveSetting(SettingKeys::StartPort, QString::number(startPort));
-        MasterQuery::saveSetting(SettingKeys::Speed, QStringLiteral("5"));
         MasterQuery::saveSetting(SettingKeys::RefreshServers, QStringLiteral("1"));
-        engine.setConfig({400, 300});
+        engine.setConfig({400, 300, 5, static_cast<double>(startPort)});
         engine.setPanes(&panes);
         addColumns(lstServerList, ServerListColumns);
         addColumns(lstPlayerList, PlayerListColumns);

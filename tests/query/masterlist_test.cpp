@@ -52,7 +52,9 @@ TEST_F(EngineTest, CancelDuringTheGraceBuildsNoList)
     useMaster(address);
     auto master = Loopback::master(address, {listedRecord(1), listedRecord(2)});
     ASSERT_TRUE(master->bound());
-    engine.setConfig({2000, 1500, 400});
+    QueryEngine::Config config = engine.config();
+    config.masterGraceMs = 400;
+    engine.setConfig(config);
 
     engine.cmdGet_Click();
     ASSERT_TRUE(waitForStatus(texts.RequestingListText + "\n" + address));

@@ -98,26 +98,25 @@ TEST_F(UpdateCheckerTest, FailuresAnswerFalse)
     }
 }
 
-TEST_F(UpdateCheckerTest, AStalledServerAnswersFalseWithinTheTimeOut)
+// A server that sends nothing ends at the inactivity time-out, one that drips a byte at a
+// time at the overall deadline; both answer false, and start-up goes on.
+TEST(UpdateCheckerStall, StalledAndDrippingServersAnswerFalseWithinTheTimeOuts)
 {
-    server.stall();
-    UpdateChecker checker(client, QUrl(server.url(ManifestPath)));
-    QElapsedTimer clock;
-    clock.start();
-    EXPECT_FALSE(checker.CheckForUpdate());
-    // Ended by the time-outs, not by the test's own.
-    EXPECT_LT(clock.elapsed(), 10000);
-    EXPECT_EQ(server.requestHeads.size(), 1);
-}
-
-TEST_F(UpdateCheckerTest, ASlowDripEndsAtTheDeadline)
-{
-    server.trickle();
-    UpdateChecker checker(client, QUrl(server.url(ManifestPath)));
-    QElapsedTimer clock;
-    clock.start();
-    EXPECT_FALSE(checker.CheckForUpdate());
-    EXPECT_LT(clock.elapsed(), 10000);
+    for (const bool drip : {false, true}) {
+        SCOPED_TRACE(drip ? "drip" : "stall");
+        NetworkHttpClient client{TestLimits};
+        LoopbackHttpServer server;
+        if (drip)
+            server.trickle();
+        else
+            server.stall();
+        UpdateChecker checker(client, QUrl(server.url(ManifestPath)));
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_FALSE(checker.CheckForUpdate());
+        EXPECT_LT(clock.elapsed(), 10000); // ended by the client's time-outs, not the test's
+        EXPECT_EQ(server.requestHeads.size(), 1);
+    }
 }
 
 TEST_F(UpdateCheckerTest, AnUnreachableServerAnswersFalse)
