@@ -37,7 +37,7 @@ int main(int argc, char *argv[])
     SignedInstaller installerVerifier(publisherPublicKey(), offeredVersion);
     SystemRegistry registry;
     DesktopWebPages webPages;
-    MediaSoundPlayer sound;
+    EffectSoundPlayer sound;
     QNetworkAccessManager downloadNetwork;
     ProgramWindows windows({prompts, processStart, openFileDialog, updateCheck, registry, webPages,
         sound, downloadNetwork, configuredUpdateServer(), offeredVersion});

@@ -13,6 +13,6 @@ public:
 
 class FakeSoundPlayer final : public SoundPlayer {
 public:
-    void play(const QByteArray &wave) override { played.append(wave); }
-    QList<QByteArray> played;
+    void play(const QUrl &waveResource) override { played.append(waveResource); }
+    QList<QUrl> played;
 };

@@ -14,7 +14,6 @@
 #include "update/systeminfo.h"
 #include "update/updateserver.h"
 
-#include <QFile>
 #include <QPushButton>
 
 namespace {
@@ -43,11 +42,7 @@ QLabel *textLabel(QLabel *label)
 
 } // namespace
 
-QByteArray SentrelSound()
-{
-    QFile sound(QStringLiteral(":/sounds/SentrelSound.wav"));
-    return sound.open(QIODevice::ReadOnly) ? sound.readAll() : QByteArray();
-}
+const QUrl SentrelSound(QStringLiteral("qrc:/sounds/SentrelSound.wav"));
 
 AboutBox::AboutBox(const AboutServices &services, QWidget *parent)
     : QDialog(parent)
@@ -117,7 +112,7 @@ void AboutBox::lblTitle_Click()
 
 void AboutBox::picIcon_Click()
 {
-    m_services.sound.play(SentrelSound());
+    m_services.sound.play(SentrelSound);
 }
 
 void AboutBox::picPayPal_Click()

@@ -54,4 +54,4 @@ private:
 };
 
 // The sound the icon plays: a complete WAVE file, compiled in.
-QByteArray SentrelSound();
+extern const QUrl SentrelSound;

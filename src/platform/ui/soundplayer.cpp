@@ -1,28 +1,17 @@
 #include "soundplayer.h"
 
-#include <QAudioOutput>
-#include <QBuffer>
-#include <QMediaPlayer>
+#include <QSoundEffect>
 
-MediaSoundPlayer::MediaSoundPlayer()
-    : m_player(std::make_unique<QMediaPlayer>())
-    , m_output(std::make_unique<QAudioOutput>())
-{
-    m_player->setAudioOutput(m_output.get());
-}
+EffectSoundPlayer::EffectSoundPlayer() = default;
 
-MediaSoundPlayer::~MediaSoundPlayer()
-{
-    m_player->stop();
-}
+EffectSoundPlayer::~EffectSoundPlayer() = default;
 
-void MediaSoundPlayer::play(const QByteArray &wave)
+void EffectSoundPlayer::play(const QUrl &waveResource)
 {
-    m_player->stop();
-    auto sound = std::make_unique<QBuffer>();
-    sound->setData(wave);
-    sound->open(QIODevice::ReadOnly);
-    m_player->setSourceDevice(sound.get());
-    m_sound = std::move(sound);
-    m_player->play();
+    if (!m_effect)
+        m_effect = std::make_unique<QSoundEffect>();
+    m_effect->stop();
+    if (m_effect->source() != waveResource)
+        m_effect->setSource(waveResource);
+    m_effect->play();
 }

@@ -1,29 +1,27 @@
 #pragma once
 
-#include <QByteArray>
+#include <QUrl>
 
 #include <memory>
 
-// Plays a WAVE file held in memory without waiting; a new sound stops the one playing.
+// Plays a WAVE file compiled into the program without waiting; playing again restarts it.
 class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
-    virtual void play(const QByteArray &wave) = 0;
+    virtual void play(const QUrl &waveResource) = 0;
 };
 
-class QAudioOutput;
-class QBuffer;
-class QMediaPlayer;
+class QSoundEffect;
 
-class MediaSoundPlayer final : public SoundPlayer {
+// Through Qt's sound effect, which needs no media backend (the GStreamer one crashes in its
+// constructor where its plugins are missing); made on first use, so that a start-up without
+// a sound never opens the audio device.
+class EffectSoundPlayer final : public SoundPlayer {
 public:
-    MediaSoundPlayer();
-    ~MediaSoundPlayer() override;
-    void play(const QByteArray &wave) override;
+    EffectSoundPlayer();
+    ~EffectSoundPlayer() override;
+    void play(const QUrl &waveResource) override;
 
 private:
-    std::unique_ptr<QMediaPlayer> m_player;
-    std::unique_ptr<QAudioOutput> m_output;
-    // The data of the sound playing lives as long as it plays.
-    std::unique_ptr<QBuffer> m_sound;
+    std::unique_ptr<QSoundEffect> m_effect;
 };

@@ -6,6 +6,7 @@
 #include "engine/settingkeys.h"
 #include "engine/settingsstore.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -77,12 +78,14 @@ TEST_F(AboutBoxTest, LinksOpenTheHomeAndDonationPagesAndTheIconPlaysTheSoundEach
     QTest::mouseClick(control<QLabel>(box, "picIcon"), Qt::LeftButton);
     QTest::mouseClick(control<QLabel>(box, "picIcon"), Qt::LeftButton);
     ASSERT_EQ(sound.played.size(), 2);
-    EXPECT_EQ(sound.played[0], SentrelSound());
+    EXPECT_EQ(sound.played[0], SentrelSound);
 }
 
 TEST(SentrelSound, IsACompleteWaveFile)
 {
-    const QByteArray wave = SentrelSound();
+    QFile resource(QStringLiteral(":") + SentrelSound.path());
+    ASSERT_TRUE(resource.open(QIODevice::ReadOnly));
+    const QByteArray wave = resource.readAll();
     ASSERT_GT(wave.size(), 44);
     EXPECT_TRUE(wave.startsWith("RIFF"));
     EXPECT_EQ(wave.mid(8, 8), "WAVEfmt ");
