@@ -8,16 +8,16 @@ RowCountMirror::RowCountMirror(QAbstractItemModel &followed, QObject *parent)
     connect(&m_followed, &QAbstractItemModel::rowsAboutToBeInserted, this,
         &RowCountMirror::insertAtEnd);
     connect(
-        &m_followed, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &parent) {
-            if (parent.isValid())
+        &m_followed, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &changed) {
+            if (changed.isValid())
                 return;
             m_rows = m_followed.rowCount();
             endInsertRows();
         });
     connect(
         &m_followed, &QAbstractItemModel::rowsAboutToBeRemoved, this, &RowCountMirror::removeAtEnd);
-    connect(&m_followed, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex &parent) {
-        if (parent.isValid())
+    connect(&m_followed, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex &changed) {
+        if (changed.isValid())
             return;
         m_rows = m_followed.rowCount();
         endRemoveRows();
