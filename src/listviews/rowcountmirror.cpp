@@ -16,12 +16,13 @@ RowCountMirror::RowCountMirror(QAbstractItemModel &followed, QObject *parent)
         });
     connect(
         &m_followed, &QAbstractItemModel::rowsAboutToBeRemoved, this, &RowCountMirror::removeAtEnd);
-    connect(&m_followed, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex &changed) {
-        if (changed.isValid())
-            return;
-        m_rows = m_followed.rowCount();
-        endRemoveRows();
-    });
+    connect(
+        &m_followed, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex &changed) {
+            if (changed.isValid())
+                return;
+            m_rows = m_followed.rowCount();
+            endRemoveRows();
+        });
     connect(&m_followed, &QAbstractItemModel::modelAboutToBeReset, this,
         &RowCountMirror::beginResetModel);
     connect(&m_followed, &QAbstractItemModel::modelReset, this, [this] {
