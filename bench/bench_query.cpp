@@ -100,6 +100,10 @@ bool runScenario(const Scenario &scenario, int startPort)
     std::printf("  peak resident memory so far %ld MB\n", peakMegabytes());
     farm.kill();
     farm.waitForFinished();
+    if (engine.state().lblStatus != texts.DoneText) {
+        std::printf("  FAILED: the query did not end \"%s\"\n", qPrintable(texts.DoneText));
+        return false;
+    }
     return true;
 }
 
