@@ -1,5 +1,6 @@
 // The list control under the loads of a big query: rows arriving while the list is shown
 // and sorted, a header sort and a rebuild of 200,000 player rows, and their memory.
+#include "benchrows.h"
 #include "listviews/listview.h"
 
 #include <QApplication>
@@ -27,28 +28,15 @@ constexpr ColumnSpec PlayerColumns[]
     = {{"Player", 200}, {"Clan", 200}, {"Ping", 40}, {"Rate", 50}, {"Server", 150}, {"Map", 100},
         {"Players", 50}, {"Svr Ping", 40}, {"Pw", 20}, {"Mod", 80}, {"Game", 80}};
 
-// The cells a server's players share: copies of one set of QStrings, as rows built from
-// one store row are.
-QStringList serverCells(int server)
-{
-    static const char *const maps[] = {"q4dm1", "q4dm2", "q4dm3", "q4ctf1", "q4xdm4"};
-    return {QStringLiteral("Server %1 [EU] Fragfest").arg(server * 7919 % 100'003),
-        QString::fromLatin1(maps[server % 5]), QStringLiteral("%1/16").arg(server % 17),
-        QString::number(20 + server % 300), server % 4 == 0 ? QStringLiteral("*") : QString(),
-        QStringLiteral("DM"), QStringLiteral("baseq4"),
-        QStringLiteral("10.%1.%2.%3:28004")
-            .arg(server / 65536 % 256)
-            .arg(server / 256 % 256)
-            .arg(server % 256)};
-}
-
 ListRow playerRow(int player)
 {
     static QStringList shared;
     static int sharedServer = -1;
     const int server = player / PlayersPerServer;
     if (server != sharedServer) {
-        shared = serverCells(server);
+        // The cells a server's players share: copies of one set of QStrings, as rows built
+        // from one store row are.
+        shared = benchServerCells(server);
         sharedServer = server;
     }
     QStringList cells = {QStringLiteral("Player%1").arg(player * 104'729 % 1'000'003),

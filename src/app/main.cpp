@@ -3,24 +3,21 @@
 #include "platform/installer.h"
 #include "platform/processexit.h"
 #include "platform/processstart.h"
+#include "platform/registry.h"
 #include "platform/ui/boxprompts.h"
 #include "platform/ui/openfiledialog.h"
 #include "platform/ui/popupmenu.h"
+#include "platform/ui/soundplayer.h"
+#include "platform/ui/webpages.h"
 #include "programwindows.h"
-#include "update/updatecheck.h"
+#include "update/manifest.h"
+#include "update/networkhttpclient.h"
+#include "update/signedinstaller.h"
+#include "update/updatechecker.h"
+#include "update/updateserver.h"
 
 #include <QApplication>
-
-namespace {
-
-// Until the update server is asked, no newer version is ever offered.
-class NoUpdateCheck final : public UpdateCheck {
-public:
-    void ProxySwitch(bool, const QString &) override { }
-    bool CheckForUpdate() override { return false; }
-};
-
-} // namespace
+#include <QNetworkAccessManager>
 
 int main(int argc, char *argv[])
 {
@@ -33,9 +30,17 @@ int main(int argc, char *argv[])
     ScreenOpenFileDialog openFileDialog;
     ScreenPopupMenuHost popupMenus;
     ImmediateProcessExit processExit;
-    UnverifiedInstaller installerVerifier;
-    NoUpdateCheck updateCheck;
-    ProgramWindows windows;
+    NetworkHttpClient updateClient;
+    UpdateChecker updateCheck(updateClient, updateServerUrl(ManifestPath));
+    const auto offeredVersion
+        = [&updateCheck] { return updateCheck.LatestVersion().mid(0, 3).join(QLatin1Char('.')); };
+    SignedInstaller installerVerifier(publisherPublicKey(), offeredVersion);
+    SystemRegistry registry;
+    DesktopWebPages webPages;
+    EffectSoundPlayer sound;
+    QNetworkAccessManager downloadNetwork;
+    ProgramWindows windows({prompts, processStart, openFileDialog, updateCheck, registry, webPages,
+        sound, downloadNetwork, configuredUpdateServer(), offeredVersion});
     MainWindow window({prompts, processStart, openFileDialog, popupMenus, processExit,
         installerVerifier, updateCheck, windows});
     windows.setMainWindow(window);

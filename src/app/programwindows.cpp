@@ -1,16 +1,113 @@
 #include "programwindows.h"
 
+#include "dialogs/about/aboutbox.h"
+#include "dialogs/options/optionsdialog.h"
+#include "dialogs/update/downloadwindow.h"
+#include "dialogs/update/updateoffer.h"
+#include "engine/datafolder.h"
 #include "mainwindow/mainwindow.h"
+#include "platform/installer.h"
 
-void ProgramWindows::showWindow(WindowId) { }
+ProgramWindows::ProgramWindows(const ProgramWindowServices &services)
+    : m_services(services)
+{
+}
+
+ProgramWindows::~ProgramWindows() = default;
+
+void ProgramWindows::showWindow(WindowId window)
+{
+    switch (window) {
+    case WindowId::About: showAbout(); break;
+    case WindowId::UpdateOffer: showUpdateOffer(); break;
+    case WindowId::Download:
+        showDownload(m_updateOffer ? static_cast<QWidget *>(m_updateOffer.data()) : m_mainWindow);
+        break;
+    case WindowId::Options: showOptions(); break;
+    case WindowId::Filters:
+    case WindowId::Favourites: break;
+    }
+}
+
+// The modal windows live for one showing; the pointer lets the shut-down reach one that
+// is open (the shut-down can start inside its exec()).
+void ProgramWindows::showAbout()
+{
+    AboutBox about({m_services.processStart, m_services.prompts, m_services.registry,
+                       m_services.webPages, m_services.sound, m_services.updateServer},
+        m_mainWindow);
+    m_about = &about;
+    for (const ThemeRecord &theme : m_themes.currentThemes())
+        about.ApplyThemeColours(theme.frmBack);
+    about.exec();
+}
+
+void ProgramWindows::showOptions()
+{
+    OptionsDialog options(
+        {*this, m_services.prompts, m_services.openFileDialog, m_services.updateCheck},
+        m_mainWindow);
+    m_options = &options;
+    options.Form_Load();
+    options.exec();
+    // Apply and OK may have changed Speed and StartPort; no query runs while it is open.
+    m_mainWindow->applyQuerySettings();
+}
+
+void ProgramWindows::showUpdateOffer()
+{
+    UpdateOffer offer(
+        m_services.offeredVersion(), [this] { showWindow(WindowId::Download); }, m_mainWindow);
+    m_updateOffer = &offer;
+    for (const ThemeRecord &theme : m_themes.currentThemes())
+        offer.ApplyThemeColours(theme.frmBack);
+    offer.exec();
+}
+
+void ProgramWindows::showDownload(QWidget *owner)
+{
+    DownloadWindow download(
+        {m_services.downloadNetwork, m_services.prompts, m_services.updateServer,
+            m_services.offeredVersion(), dataFilePath(InstallerFileName),
+            [this] { m_mainWindow->DownloadedUpdate = true; }},
+        owner);
+    m_download = &download;
+    for (const ThemeRecord &theme : m_themes.currentThemes())
+        download.ApplyThemeColours(theme.frmBack, theme.prbBack, theme.prbFore);
+    download.exec();
+}
 
 void ProgramWindows::applyLanguage(int languageIndex)
 {
     m_mainWindow->UpdateLanguage(languageIndex);
 }
 
-void ProgramWindows::applyTheme() { }
+void ProgramWindows::applyTheme()
+{
+    m_mainWindow->LoadThemesFromFile();
+}
+
+void ProgramWindows::updateTheme(const ThemeRecord &theme)
+{
+    m_mainWindow->UpdateTheme(theme);
+}
+
+// The filter window's UpdateTheme(frmBack, lstBack, lstFore, txtBack, txtFore) is called here
+// once the filter window exists; it creates the window on first use.
+void ProgramWindows::updateFilterTheme(uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) { }
 
 void ProgramWindows::rebuildDisplayedLists() { }
 
-void ProgramWindows::unloadOtherWindows() { }
+// The order the windows are unloaded in: About, the colour picker, Download, Filters,
+// Options, the offer, Favourites.
+void ProgramWindows::unloadOtherWindows()
+{
+    if (m_about)
+        m_about->reject();
+    if (m_download)
+        m_download->reject();
+    if (m_options)
+        m_options->reject();
+    if (m_updateOffer)
+        m_updateOffer->reject();
+}

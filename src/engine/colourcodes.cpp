@@ -7,8 +7,12 @@ constexpr QChar CharacterOne = QChar(1);
 
 } // namespace
 
+// A text with nothing to strip is handed back as it is, sharing its storage: most names in
+// a list of thousands carry no colour code.
 QString CleanPlayerText(const QString &text)
 {
+    if (!text.contains(Caret))
+        return text;
     QString result;
     result.reserve(text.size());
     for (qsizetype at = 0; at < text.size(); ++at) {
@@ -23,6 +27,8 @@ QString CleanPlayerText(const QString &text)
 
 QString CleanServerText(const QString &text)
 {
+    if (!text.contains(Caret) && !text.contains(CharacterOne))
+        return text;
     QString result;
     result.reserve(text.size());
     qsizetype pendingCarets = 0;

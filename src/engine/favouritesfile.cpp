@@ -2,16 +2,32 @@
 
 #include "engine/numbers.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
 
 namespace {
 
 constexpr char FieldSeparator = '\x01';
 constexpr qsizetype MinimumFileSize = 4;
+constexpr QByteArrayView LineEnd = "\r\n";
 
 QString latin1(QByteArrayView bytes)
 {
     return QString::fromLatin1(bytes.data(), bytes.size());
+}
+
+// The 8-bit form of a field; CR, LF and character 1 would break the line structure.
+QByteArray fieldBytes(const QString &field)
+{
+    QByteArray bytes = field.toLatin1();
+    for (char &byte : bytes) {
+        if (byte == '\r' || byte == '\n' || byte == FieldSeparator)
+            byte = ' ';
+    }
+    return bytes;
 }
 
 // One line without its line end.
@@ -93,4 +109,68 @@ std::optional<QString> favouritePassword(
             password = entry.Password;
     }
     return password;
+}
+
+QByteArray favouriteLine(
+    const QString &addressText, const QString &storedPassword, const QString &name)
+{
+    return fieldBytes(addressText) + FieldSeparator + fieldBytes(storedPassword) + FieldSeparator
+        + fieldBytes(name);
+}
+
+QByteArray favouriteLine(const ServerEntry &entry)
+{
+    const QString address = entry.Address.isEmpty() && entry.Port == 0
+        ? QString()
+        : entry.Address + QLatin1Char(':') + QString::number(entry.Port);
+    return favouriteLine(address, entry.Password, entry.Name);
+}
+
+QByteArray addedFavouriteLine(const QString &addressAndPort, const QString &name)
+{
+    QString shownName = name;
+    for (QChar &ch : shownName) {
+        if (ch.unicode() < 32)
+            ch = u' ';
+    }
+    return favouriteLine(addressAndPort, QString(), shownName);
+}
+
+bool appendFavouriteLine(const QString &path, QByteArrayView line)
+{
+    const bool existed = QFileInfo::exists(path);
+    if (!existed && !QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    // Unbuffered: the prefix, the line and its end go to the file as one write, never
+    // held back in a buffer that a later flush could write in part.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        return false;
+    const qint64 oldSize = file.size();
+    QByteArray data;
+    data.reserve(line.size() + 2 * LineEnd.size());
+    if (oldSize > 0) {
+        // Only the last bytes matter; a tail that cannot be read writes nothing. A last
+        // line ended by LF alone is ended too: a CR LF after it would read as an empty
+        // favourite.
+        const qint64 tailSize = std::min<qint64>(oldSize, LineEnd.size());
+        if (!file.seek(oldSize - tailSize))
+            return false;
+        const QByteArray tail = file.read(tailSize);
+        if (tail.size() != tailSize)
+            return false;
+        if (!tail.endsWith('\n'))
+            data += LineEnd;
+    }
+    data += line;
+    data += LineEnd;
+
+    const bool written = file.seek(oldSize) && file.write(data) == data.size();
+    if (written)
+        return true;
+    file.resize(oldSize);
+    file.close();
+    if (!existed)
+        QFile::remove(path);
+    return false;
 }

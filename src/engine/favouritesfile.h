@@ -2,6 +2,7 @@
 
 #include "engine/serverentry.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
@@ -32,3 +33,24 @@ std::optional<QString> favouritePassword(
 // address, ":" and port in decimal.
 std::optional<QString> favouritePassword(
     const QList<ServerEntry> &favourites, const QString &addressAndPort);
+
+// One line of the file without its line end: the address text as it is, character 1, the
+// password in its stored form, character 1, the name. CR, LF and character 1 in any field
+// become a blank, so a field can never end its line or shift the fields after it.
+QByteArray favouriteLine(
+    const QString &addressText, const QString &storedPassword, const QString &name);
+// The same for an entry: its address, ":" and port; an entry with neither an address nor
+// a port (0) gets an empty address text. Password holds the stored form.
+QByteArray favouriteLine(const ServerEntry &entry);
+
+// Add To Favourites' line for a server seen in a list: "address:port", an empty password,
+// and the name with every character below 32 a blank (the name comes from the server).
+QByteArray addedFavouriteLine(const QString &addressAndPort, const QString &name);
+
+// Appends one line to the file, creating it (and its folder) when missing: CR LF first
+// when the file is not empty and its last line has no line end (CR LF, or LF alone as the
+// readers accept it), then the line and CR LF, in one
+// write. A failed or short write truncates the file back to its old length (a file this
+// call created is removed again), so the file never holds part of a line. Returns whether
+// the line went in.
+bool appendFavouriteLine(const QString &path, QByteArrayView line);

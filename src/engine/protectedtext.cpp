@@ -102,7 +102,9 @@ enum class KeyLoad { Loaded, Missing, Refused };
 // is trusted. The checks are made on the opened file, so it cannot be swapped in between.
 KeyLoad loadKey(const QByteArray &path, SecretKey &key)
 {
-    const FileDescriptor file(::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    // Not blocking: a FIFO put in the key's place would otherwise hold the open for ever.
+    const FileDescriptor file(
+        ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
     if (!file.isOpen())
         return errno == ENOENT ? KeyLoad::Missing : KeyLoad::Refused;
     struct stat status { };
@@ -220,4 +222,20 @@ QString ProtectedText::unprotect(const QString &stored) const
     const QString plain = QString::fromUtf8(message.constData(), qsizetype(messageSize));
     wipe(message);
     return plain;
+}
+
+ProtectedValue::ProtectedValue(const ProtectedText &protectedText, QString stored)
+    : m_stored(std::move(stored))
+    , m_plain(protectedText.unprotect(m_stored))
+{
+}
+
+QString ProtectedValue::storedForm(const ProtectedText &protectedText, const QString &current) const
+{
+    if (current != m_plain)
+        return protectedText.protect(current);
+    if (m_stored.startsWith(StoredPrefix))
+        return m_stored;
+    const QString sealed = protectedText.protect(current);
+    return sealed.isEmpty() ? m_stored : sealed;
 }

@@ -27,3 +27,23 @@ public:
 private:
     QString m_keyFilePath;
 };
+
+// A protected setting as start-up read it, for the shut-down to write back. A stored value
+// that reads as empty because it does not decrypt (the key file refused today, or gone) is
+// written back exactly as it was while the user leaves it as it read: mending the key file
+// brings it back.
+class ProtectedValue {
+public:
+    ProtectedValue() = default;
+    ProtectedValue(const ProtectedText &protectedText, QString stored);
+
+    const QString &plain() const { return m_plain; }
+    // The stored form for the text the setting holds now: the text protected when it differs
+    // from the one read, else the stored value as it was (a plain value from earlier is
+    // protected now, when a key can be had).
+    QString storedForm(const ProtectedText &protectedText, const QString &current) const;
+
+private:
+    QString m_stored;
+    QString m_plain;
+};

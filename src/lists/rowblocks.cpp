@@ -55,9 +55,13 @@ void RowBlocks::insert(int i, ListRow row)
     block.insert(block.begin() + place.offset, std::move(row));
     ++m_size;
     if (block.size() > MaxBlockRows) {
+        // Room for a whole block in the upper half, and none to spare in the lower one: a list
+        // that grows at its end would otherwise keep four times the room its rows need.
         std::vector<ListRow> upper;
+        upper.reserve(MaxBlockRows + 1);
         std::move(block.begin() + FreshBlockRows, block.end(), std::back_inserter(upper));
         block.erase(block.begin() + FreshBlockRows, block.end());
+        block.shrink_to_fit();
         m_blocks.insert(m_blocks.begin() + place.block + 1, std::move(upper));
     }
     renumberFrom(place.block);

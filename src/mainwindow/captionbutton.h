@@ -9,6 +9,10 @@ class CaptionButton final : public QPushButton {
 public:
     using QPushButton::QPushButton;
 
+    static constexpr int CaptionFlags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+    // Where the caption is drawn, with CaptionFlags.
+    QRect captionArea() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 };

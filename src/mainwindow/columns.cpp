@@ -1,31 +1,45 @@
 #include "mainwindow.h"
 
 #include "controls/historybox.h"
-#include "query/queryengine.h"
 #include "joinserver.h"
 #include "listviews/listcontract.h"
 #include "listviews/listsort.h"
 #include "listviews/listview.h"
-#include "localisation/mainwindowtexts.h"
+#include "query/queryengine.h"
 #include "selectedserverpanes.h"
 
 #include <QMenu>
 #include <QPushButton>
 
+namespace {
+
+// The titles the columns are built with, shown until a language sets its own (and for good
+// with a stored language outside the table). The players list calls its game type "Mod" here.
+const QStringList ServerListTitles{QStringLiteral("Server"), QStringLiteral("Map"),
+    QStringLiteral("Players"), QStringLiteral("Ping"), QStringLiteral("Pw"), QStringLiteral("Type"),
+    QStringLiteral("Game"), QStringLiteral("Server IP Address")};
+const QStringList PlayerListTitles{QStringLiteral("Player"), QStringLiteral("Clan"),
+    QStringLiteral("Ping"), QStringLiteral("Rate"), QStringLiteral("Server"), QStringLiteral("Map"),
+    QStringLiteral("Players"), QStringLiteral("Svr Ping"), QStringLiteral("Pw"),
+    QStringLiteral("Mod"), QStringLiteral("Game")};
+const QStringList PlayersPaneTitles{QStringLiteral("Num"), QStringLiteral("Player"),
+    QStringLiteral("Clan"), QStringLiteral("Ping"), QStringLiteral("Rate")};
+const QStringList ServerInfoTitles{QStringLiteral("Variable"), QStringLiteral("Value")};
+
+} // namespace
+
 void MainWindow::buildColumns()
 {
-    // The design titles are the English ones.
-    const MainWindowTexts english = *mainWindowTexts(0);
     const auto build = [](ListView &view, ListId list, const QString &keyPrefix,
                            const QStringList &titles) {
         const std::span<const int> widths = designWidths(list);
         for (qsizetype c = 0; c < qsizetype(widths.size()); ++c)
             view.addColumn(keyPrefix + QString::number(c), titles.value(c), widths[size_t(c)]);
     };
-    build(*lstServerList, ListId::ServerList, QStringLiteral("S"), english.lstServerList);
-    build(*lstPlayerList, ListId::PlayerList, QStringLiteral("P"), english.lstPlayerList);
-    build(*lvwPlayers, ListId::Players, QStringLiteral("SP"), english.lvwPlayers);
-    build(*lvwServerInfo, ListId::ServerInfo, QStringLiteral("SI"), english.lvwServerInfo);
+    build(*lstServerList, ListId::ServerList, QStringLiteral("S"), ServerListTitles);
+    build(*lstPlayerList, ListId::PlayerList, QStringLiteral("P"), PlayerListTitles);
+    build(*lvwPlayers, ListId::Players, QStringLiteral("SP"), PlayersPaneTitles);
+    build(*lvwServerInfo, ListId::ServerInfo, QStringLiteral("SI"), ServerInfoTitles);
 }
 
 // In the order the window restores and saves them: P, S, SP, SI.
@@ -78,6 +92,8 @@ void MainWindow::connectListHandlers()
     connect(lvwServerInfo, &ListView::click, this, [panes] { panes->lvwServerInfo_Click(); });
     connectHeaderSort(*lstServerList, ListId::ServerList);
     connectHeaderSort(*lstPlayerList, ListId::PlayerList);
+    connectHeaderSort(*lvwPlayers, ListId::Players);
+    connectHeaderSort(*lvwServerInfo, ListId::ServerInfo);
 }
 
 void MainWindow::connectJoin()

@@ -19,11 +19,13 @@ QStringList storedHistory(const QString &key)
 
 } // namespace
 
-void restoreEntryHistories(const EntryHistoryBoxes &boxes, const ProtectedText &protectedText)
+ProtectedValue restoreEntryHistories(
+    const EntryHistoryBoxes &boxes, const ProtectedText &protectedText)
 {
     boxes.cmbPlayerName.setHistoryItems(storedHistory(SettingKeys::PlayerNameBox));
-    boxes.cmbPassword.setHistoryItems(EntryHistory::parse(
-        protectedText.unprotect(MasterQuery::setting(SettingKeys::PasswordBox, QString()))));
+    ProtectedValue passwords(
+        protectedText, MasterQuery::setting(SettingKeys::PasswordBox, QString()));
+    boxes.cmbPassword.setHistoryItems(EntryHistory::parse(passwords.plain()));
 
     QStringList finds = storedHistory(SettingKeys::FindBox);
     std::stable_sort(finds.begin(), finds.end(), [](const QString &a, const QString &b) {
@@ -31,14 +33,17 @@ void restoreEntryHistories(const EntryHistoryBoxes &boxes, const ProtectedText &
     });
     boxes.cmbFind.setPlacement(EntryHistory::Placement::Alphabetical);
     boxes.cmbFind.setHistoryItems(finds);
+    return passwords;
 }
 
-void saveEntryHistories(const EntryHistoryBoxes &boxes, const ProtectedText &protectedText)
+void saveEntryHistories(const EntryHistoryBoxes &boxes, const ProtectedText &protectedText,
+    const ProtectedValue &storedPasswordBox)
 {
     MasterQuery::saveSetting(
         SettingKeys::PlayerNameBox, EntryHistory::serialise(boxes.cmbPlayerName.historyItems()));
     MasterQuery::saveSetting(SettingKeys::PasswordBox,
-        protectedText.protect(EntryHistory::serialise(boxes.cmbPassword.historyItems())));
+        storedPasswordBox.storedForm(
+            protectedText, EntryHistory::serialise(boxes.cmbPassword.historyItems())));
     MasterQuery::saveSetting(
         SettingKeys::FindBox, EntryHistory::serialise(boxes.cmbFind.historyItems()));
 }

@@ -21,16 +21,18 @@ void setColumnTitles(ListView &view, const QStringList &titles)
         model.setColumnTitle(c, titles[c]);
 }
 
-// The language's place for a colour label, moved right where this machine's font draws the
-// caption before it wider than the original's did; the caption widens to its text then, so
-// it is neither clipped nor covered.
-int nameLabelLeft(int32_t designLeftTwips, QLabel &caption, const QString &captionText)
+// A colour label goes where the language puts it, which leaves room for the caption before
+// it, and its caption reaches up to it. Drawn with Arial's metrics, the French captions need
+// a pixel or two more than their places leave: there the label stands right after the
+// caption, which it would otherwise cover.
+void placeNameLabel(
+    MulticolorLabel &name, QLabel &caption, const QString &captionText, int32_t leftTwips)
 {
-    constexpr int GapPixels = 3;
-    const int textWidth = caption.fontMetrics().horizontalAdvance(captionText) + 1;
-    if (caption.width() < textWidth)
-        caption.resize(textWidth, caption.height());
-    return std::max(TwipsRect::toPixels(designLeftTwips), caption.x() + textWidth + GapPixels);
+    const int captionEnd
+        = caption.x() + caption.fontMetrics().size(Qt::TextSingleLine, captionText).width();
+    const int left = std::max(TwipsRect::toPixels(leftTwips), captionEnd);
+    name.move(left, name.y());
+    caption.resize(std::max(caption.width(), left - caption.x()), caption.height());
 }
 
 QueryTexts queryTextsOf(const MainWindowTexts &texts)
@@ -68,10 +70,8 @@ void MainWindow::UpdateLanguage(int languageIndex)
         setColumnTitles(*lvwServerInfo, m_texts.lvwServerInfo);
     }
     if (const std::optional<NameLabelLefts> lefts = nameLabelLefts(languageIndex)) {
-        mclPName->move(
-            nameLabelLeft(lefts->mclPName, *lblPName, m_texts.PlayerNameText), mclPName->y());
-        mclSName->move(
-            nameLabelLeft(lefts->mclSName, *lblSName, m_texts.ServerNameText), mclSName->y());
+        placeNameLabel(*mclPName, *lblPName, m_texts.PlayerNameText, lefts->mclPName);
+        placeNameLabel(*mclSName, *lblSName, m_texts.ServerNameText, lefts->mclSName);
     }
     const LabelsAfterSwitch after = labelsAfterLanguageSwitch(
         {lblPlayers->text(), lblServers->text(), lstPlayerList->model().rowCount(),

@@ -3,10 +3,12 @@
 #include "controls/resizer.h"
 #include "designlayout.h"
 #include "dialogs/windowhost.h"
+#include "findbox.h"
 #include "query/queryengine.h"
 #include "engine/settingsstore.h"
 #include "joinserver.h"
 #include "listviews/listcontract.h"
+#include "listshortcuts.h"
 #include "listviews/listview.h"
 #include "selectedserverpanes.h"
 
@@ -19,6 +21,9 @@
 namespace {
 
 constexpr int DesignFontPixels = 11;
+// Faces with Arial's metrics, so that every caption fits the place it was designed for.
+const QStringList DesignFontFamilies{
+    QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial")};
 
 }
 
@@ -28,9 +33,12 @@ MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(MasterQuery::AppName);
-    // The design rectangles were drawn for an 8-point face at 96 dots per inch; set before
-    // the controls exist, so that every one of them inherits it.
+    // The design rectangles were drawn for an 8-point face at 96 dots per inch (11 pixels, as
+    // 8-point Arial is drawn there); set before the controls exist, so that every one of them
+    // inherits it.
     QFont designFont = font();
+    designFont.setFamilies(DesignFontFamilies);
+    designFont.setStyleHint(QFont::SansSerif);
     designFont.setPixelSize(DesignFontPixels);
     setFont(designFont);
     createControls();
@@ -53,6 +61,7 @@ void MainWindow::connectControls()
     connectQueryButtons();
     connectListHandlers();
     connectJoin();
+    connectListCommands();
     connect(tabSelect, &QTabWidget::currentChanged, this, &MainWindow::tabSelect_Click);
     connect(rzrSPSI, &Resizer::dragged, this, &MainWindow::SaveResizers);
     connect(rzrPSI, &Resizer::dragged, this, &MainWindow::SaveResizers);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/protectedtext.h"
+#include "engine/themes.h"
 #include "query/querystate.h"
 #include "query/querytexts.h"
 #include "localisation/mainwindowtexts.h"
@@ -12,8 +13,10 @@
 #include <array>
 #include <memory>
 
+class FindBox;
 class HistoryBox;
 class JoinServer;
+class ListShortcuts;
 class SelectedServerPanes;
 class ListContract;
 class ListView;
@@ -26,6 +29,7 @@ class QMenu;
 class QPushButton;
 class QTabWidget;
 class QueryEngine;
+class RepaintThrottle;
 class Resizer;
 struct BoundList;
 
@@ -47,11 +51,23 @@ public:
     // of the start-up.
     bool DownloadedUpdate = false;
 
+    // The find box's background while a search finds or the box is empty: the current
+    // theme's text-box background; before any theme the window-background system colour.
+    uint32_t ThemeTextBack = 0x80000005;
+
     QueryEngine &engine() { return *m_engine; }
+    // Speed and StartPort from the settings into the engine's configuration, which the next
+    // query takes; run at construction and whenever those settings change.
+    void applyQuerySettings();
     // The message fields of the language set last (empty before any).
     const MainWindowTexts &texts() const { return m_texts; }
 
     void UpdateLanguage(int languageIndex);
+    // Colours the window with a theme's nine values (its name is not used) and hands five of
+    // them to the filter window (theme.cpp).
+    void UpdateTheme(const ThemeRecord &theme);
+    // Reads Themes.ini into the program's themes and applies the current one.
+    void LoadThemesFromFile();
     // Both splitters' pane sizes into the settings; run after every drag step.
     void SaveResizers();
     // The shut-down (Form_QueryUnload, Form_Unload): runs once, whoever asks first.
@@ -94,6 +110,8 @@ private:
     void createComponents();
     void connectListHandlers();
     void connectJoin();
+    // Popup items, list keys and the find box (listcommands.cpp).
+    void connectListCommands();
 
     // Query state (querywiring.cpp).
     void connectQueryButtons();
@@ -144,10 +162,17 @@ private:
     std::unique_ptr<QueryEngine> m_engine;
     QueryState m_shownState; // the engine state as last mirrored into the controls
     bool m_stateMirrored = false;
+    // The status line, the counters and the progress bar, painted some 20 times a second.
+    RepaintThrottle *m_queryPanelPaints = nullptr;
     std::array<std::unique_ptr<ListContract>, 4> m_listContracts;
     ProtectedText m_protectedText;
+    // Password and PasswordBox as start-up read them.
+    ProtectedValue m_storedPassword;
+    ProtectedValue m_storedPasswordBox;
     std::unique_ptr<SelectedServerPanes> m_panes;
     std::unique_ptr<JoinServer> m_join;
+    std::unique_ptr<ListShortcuts> m_shortcuts;
+    std::unique_ptr<FindBox> m_find;
     int m_mouseColumn = 0;
 
     // Layout state.

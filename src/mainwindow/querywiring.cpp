@@ -2,12 +2,18 @@
 
 #include "controls/controlcolours.h"
 #include "controls/progressbar.h"
+#include "engine/numbers.h"
+#include "engine/settingkeys.h"
+#include "engine/settingsstore.h"
 #include "query/queryengine.h"
+#include "repaintthrottle.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 namespace {
+
+constexpr std::chrono::milliseconds QueryPanelPaintInterval{50};
 
 bool sameButton(const ButtonState &a, const ButtonState &b)
 {
@@ -27,7 +33,19 @@ void MainWindow::connectQueryButtons()
     connect(cmdGet, &QPushButton::clicked, m_engine.get(), &QueryEngine::cmdGet_Click);
     connect(cmdFav, &QPushButton::clicked, m_engine.get(), &QueryEngine::cmdFav_Click);
     connect(cmdCancel, &QPushButton::clicked, m_engine.get(), &QueryEngine::cmdCancel_Click);
+    m_queryPanelPaints = new RepaintThrottle(
+        {lblStatus, lblServers, lblPlayers, prbProgress}, QueryPanelPaintInterval, this);
     connect(m_engine.get(), &QueryEngine::stateChanged, this, &MainWindow::mirrorQueryState);
+    applyQuerySettings();
+}
+
+void MainWindow::applyQuerySettings()
+{
+    QueryEngine::Config config = m_engine->config();
+    config.speed = LeadingNumber(MasterQuery::setting(SettingKeys::Speed, QStringLiteral("5")));
+    config.startPort
+        = LeadingNumber(MasterQuery::setting(SettingKeys::StartPort, QStringLiteral("9000")));
+    m_engine->setConfig(config);
 }
 
 // Only what the engine changed since the last mirror is written: the language switch
@@ -43,6 +61,11 @@ void MainWindow::mirrorQueryState()
     const auto buttonChanged = [&](ButtonState QueryState::*member) {
         return first || !sameButton(state.*member, m_shownState.*member);
     };
+    if (changed(&QueryState::lblStatus) || changed(&QueryState::lblStatusColour)
+        || changed(&QueryState::lblServers) || changed(&QueryState::lblPlayers)
+        || changed(&QueryState::prbMinimum) || changed(&QueryState::prbMaximum)
+        || changed(&QueryState::prbValue))
+        m_queryPanelPaints->changing();
     if (buttonChanged(&QueryState::cmdGet))
         mirrorButton(*cmdGet, state.cmdGet);
     if (buttonChanged(&QueryState::cmdFav))

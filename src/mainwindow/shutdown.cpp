@@ -37,7 +37,8 @@ void MainWindow::Unload()
         MasterQuery::saveSetting(SettingKeys::Maximized, bool(windowState() & Qt::WindowMaximized));
     saveJoinFields();
     MasterQuery::saveSetting(SettingKeys::Tab, QString::number(tabSelect->currentIndex()));
-    saveEntryHistories({*cmbPlayerName, *cmbPassword, *cmbFind}, m_protectedText);
+    saveEntryHistories(
+        {*cmbPlayerName, *cmbPassword, *cmbFind}, m_protectedText, m_storedPasswordBox);
     saveListColumnWidths(mainLists());
     SaveColumnOrders();
     MasterQuery::SyncSettings();
@@ -47,6 +48,6 @@ void MainWindow::Unload()
 void MainWindow::saveJoinFields()
 {
     MasterQuery::saveSetting(SettingKeys::PlayerName, cmbPlayerName->currentText());
-    MasterQuery::saveSetting(
-        SettingKeys::Password, m_protectedText.protect(cmbPassword->currentText()));
+    MasterQuery::saveSetting(SettingKeys::Password,
+        m_storedPassword.storedForm(m_protectedText, cmbPassword->currentText()));
 }

@@ -53,7 +53,9 @@ void MainWindow::Form_Load()
     UpdateLanguage(LanguageIndex());
     restoreSort(*lstServerList, ListId::ServerList);
     restoreSort(*lstPlayerList, ListId::PlayerList);
-    restoreEntryHistories({*cmbPlayerName, *cmbPassword, *cmbFind}, m_protectedText);
+    m_storedPasswordBox
+        = restoreEntryHistories({*cmbPlayerName, *cmbPassword, *cmbFind}, m_protectedText);
+    LoadThemesFromFile();
     const bool proxyOn
         = LeadingNumber(MasterQuery::setting(SettingKeys::Proxy, QStringLiteral("0"))) != 0;
     m_services.updateCheck.ProxySwitch(
@@ -65,8 +67,9 @@ void MainWindow::Form_Load()
 void MainWindow::restoreJoinFields()
 {
     cmbPlayerName->setEditText(MasterQuery::setting(SettingKeys::PlayerName, QString()));
-    cmbPassword->setEditText(
-        m_protectedText.unprotect(MasterQuery::setting(SettingKeys::Password, QString())));
+    m_storedPassword
+        = ProtectedValue(m_protectedText, MasterQuery::setting(SettingKeys::Password, QString()));
+    cmbPassword->setEditText(m_storedPassword.plain());
 }
 
 void MainWindow::runUpdateStep()

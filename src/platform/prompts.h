@@ -5,7 +5,8 @@
 #include <optional>
 
 // Message and input boxes. Texts may come from servers or files: implementations show
-// them as plain text. A box without a title of its own gets the program's title.
+// them as plain text. A message box without a title of its own gets the program's title;
+// an input box shows the title it is given, also an empty one.
 class Prompts {
 public:
     enum class Buttons { Ok, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };

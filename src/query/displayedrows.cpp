@@ -64,17 +64,28 @@ ListRow displayedServerRow(const ListRow &storeRow, int storeIndex)
     return row;
 }
 
-ListRow displayedPlayerRow(const ListRow &storeRow, int storeIndex)
+QStringList shownServerCellsOfPlayerRow(const ListRow &storeRow)
+{
+    QStringList cells;
+    cells.reserve(PlayerCell::Address - PlayerCell::ServerName);
+    for (int c = PlayerCell::ServerName; c < PlayerCell::Address; ++c)
+        cells.append(cellOf(storeRow, c));
+    cells[0] = CleanServerText(cells[0]);
+    cells[PlayerCell::Players - PlayerCell::ServerName]
+        = playersCellOf(serverNumbersOfPlayerRow(storeRow));
+    return cells;
+}
+
+ListRow displayedPlayerRow(const ListRow &storeRow, int storeIndex, const QStringList &serverCells)
 {
     ListRow row;
     // Every cell up to the server address, which the list does not show.
     row.cells.reserve(PlayerCell::Address);
-    for (int c = 0; c < PlayerCell::Address; ++c)
-        row.cells.append(cellOf(storeRow, c));
-    row.cells[PlayerCell::Name] = CleanPlayerText(row.cells[PlayerCell::Name]);
-    row.cells[PlayerCell::Clan] = CleanPlayerText(row.cells[PlayerCell::Clan]);
-    row.cells[PlayerCell::ServerName] = CleanServerText(row.cells[PlayerCell::ServerName]);
-    row.cells[PlayerCell::Players] = playersCellOf(serverNumbersOfPlayerRow(storeRow));
+    row.cells.append(CleanPlayerText(cellOf(storeRow, PlayerCell::Name)));
+    row.cells.append(CleanPlayerText(cellOf(storeRow, PlayerCell::Clan)));
+    row.cells.append(cellOf(storeRow, PlayerCell::Ping));
+    row.cells.append(cellOf(storeRow, PlayerCell::Rate));
+    row.cells.append(serverCells);
     row.tag = QString::number(storeIndex);
     return row;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "query/displayrule.h"
 #include "lists/listrow.h"
+#include "query/displayrule.h"
 
 #include <QString>
 
@@ -14,4 +14,9 @@ QString playersCellText(int players, int maxPlayers); // "3/8"
 
 // The displayed rows, names without colour codes; tag = storeIndex in decimal.
 ListRow displayedServerRow(const ListRow &storeRow, int storeIndex);
-ListRow displayedPlayerRow(const ListRow &storeRow, int storeIndex);
+
+// Cells 4 to 10 of a displayed player row, the ones that come from the player's server
+// (its name cleaned, the players cell written anew): made once per server, they are
+// shared by the rows of all its players.
+QStringList shownServerCellsOfPlayerRow(const ListRow &storeRow);
+ListRow displayedPlayerRow(const ListRow &storeRow, int storeIndex, const QStringList &serverCells);

@@ -3,6 +3,7 @@
 #include "engine/numbers.h"
 #include "query/displayedrows.h"
 #include "query/displayrule.h"
+#include "query/querystores.h"
 
 #include <vector>
 
@@ -85,22 +86,36 @@ void refreshCounter(QString &counter, int rowCount, const QString &foundText)
 
 enum class CustomStep { Applied, LeftOut };
 
+bool sameServerCells(const ListRow &a, const ListRow &b)
+{
+    for (int c = PlayerCell::ServerName; c < PlayerCell::Address; ++c) {
+        if (a.cells.value(c) != b.cells.value(c))
+            return false;
+    }
+    return true;
+}
+
 void rebuildPlayers(const QueryStores &stores, ListModel &lstPlayerList, const FilterStore &filters,
     CustomStep customStep)
 {
     const SwitchSnapshot switches(filters);
     CustomFilterCache custom(stores, switches);
     std::vector<ListRow> rows;
-    const std::vector<ListRow> &storeRows = stores.ltvPlayerList.rows();
-    for (size_t i = 0; i < storeRows.size(); ++i) {
-        const ListRow &storeRow = storeRows[i];
+    // A server's players follow each other in the store: their server cells are made once.
+    ListRow lastShown;
+    QStringList serverCells;
+    for (int i = 1; i <= stores.ltvPlayerList.rowCount(); ++i) {
+        const ListRow storeRow = stores.ltvPlayerList.row(i);
         const ServerNumbers numbers = serverNumbersOfPlayerRow(storeRow);
         // Steps 1-4 first, so servers those steps hide never need the custom filters.
         if (!ServerIsShown(RuleRow::Player, numbers, switches, false))
             continue;
         if (customStep == CustomStep::Applied && custom.hidden(serverIndexOfPlayerRow(storeRow)))
             continue;
-        rows.push_back(displayedPlayerRow(storeRow, static_cast<int>(i + 1)));
+        if (serverCells.isEmpty() || !sameServerCells(lastShown, storeRow))
+            serverCells = shownServerCellsOfPlayerRow(storeRow);
+        rows.push_back(displayedPlayerRow(storeRow, i, serverCells));
+        lastShown = storeRow;
     }
     lstPlayerList.resetRows(std::move(rows));
 }
@@ -112,15 +127,15 @@ void UpdateServerList(const QueryStores &stores, ListModel &lstServerList,
 {
     const SwitchSnapshot switches(filters);
     std::vector<ListRow> rows;
-    const std::vector<ListRow> &storeRows = stores.ltvServerList.rows();
-    for (size_t i = 0; i < storeRows.size(); ++i) {
-        const size_t storeIndex = i + 1;
-        const ServerNumbers numbers = serverNumbersOfServerRow(storeRows[i]);
+    for (int i = 1; i <= stores.ltvServerList.rowCount(); ++i) {
+        const ListRow storeRow = stores.ltvServerList.row(i);
+        const auto storeIndex = static_cast<size_t>(i);
+        const ServerNumbers numbers = serverNumbersOfServerRow(storeRow);
         if (!ServerIsShown(RuleRow::Server, numbers, switches, false))
             continue;
         if (MatchesServerFilters(varsOfServer(stores, storeIndex), switches.filterRows()))
             continue;
-        rows.push_back(displayedServerRow(storeRows[i], static_cast<int>(storeIndex)));
+        rows.push_back(displayedServerRow(storeRow, i));
     }
     lstServerList.resetRows(std::move(rows));
     refreshCounter(lblServers, lstServerList.rowCount(), serversFoundText);

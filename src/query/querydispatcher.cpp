@@ -11,49 +11,20 @@ constexpr auto CheckedTag = "Checked";
 
 }
 
-int QueryEngine::freeSocket() const
-{
-    for (int i = 0; i <= m_maxSocketIndex && i < SocketCount; ++i) {
-        const auto slot = static_cast<size_t>(i);
-        if (m_usable[slot] && m_wsHLData[slot]->state() == 0)
-            return i;
-    }
-    return -1;
-}
-
-bool QueryEngine::anyUsableSocket() const
-{
-    for (int i = 0; i <= m_maxSocketIndex && i < SocketCount; ++i) {
-        if (m_usable[static_cast<size_t>(i)])
-            return true;
-    }
-    return false;
-}
-
-bool QueryEngine::anyQuerySocketOpen() const
-{
-    for (int i = 0; i <= m_maxSocketIndex && i < SocketCount; ++i) {
-        if (m_wsHLData[static_cast<size_t>(i)]->state() != 0)
-            return true;
-    }
-    return false;
-}
-
 void QueryEngine::GetServerStats(const QString &ip, int port)
 {
     const quint64 queryStarts = m_queryStarts;
-    int i = freeSocket();
+    int i = m_pool.freeSocket();
     while (i < 0) {
-        if (!anyUsableSocket())
+        if (!m_pool.anyUsable())
             return;
-        yieldToMessageLoop(true);
+        waitForEvents(true);
         // A query started meanwhile owns the pool now; this request belonged to the old one.
         if (m_queryStarts != queryStarts)
             return;
-        i = freeSocket();
+        i = m_pool.freeSocket();
     }
-    const auto slot = static_cast<size_t>(i);
-    UdpSocket &socket = *m_wsHLData[slot];
+    UdpSocket &socket = m_pool.socket(i);
     socket.setTag({});
     socket.setRemoteHost(ip);
     socket.setRemotePort(port);
@@ -61,25 +32,16 @@ void QueryEngine::GetServerStats(const QString &ip, int port)
         socket.close();
         return;
     }
-    m_tmrCancel[slot]->start(m_config.serverTimeoutMs);
-    m_sendTick[slot] = tickCount();
-}
-
-void QueryEngine::tmrCancel_Timer(int index)
-{
-    const auto slot = static_cast<size_t>(index);
-    m_wsHLData[slot]->close();
-    m_tmrCancel[slot]->stop();
+    m_pool.startTimeout(i, m_config.serverTimeoutMs);
+    m_pool.markSent(i);
 }
 
 void QueryEngine::wsHLData_DataArrival(int index, int)
 {
     if (index < 0 || index >= SocketCount)
         return;
-    const auto slot = static_cast<size_t>(index);
-    UdpSocket &socket = *m_wsHLData[slot];
-    const std::optional<int16_t> ping
-        = toInt16(static_cast<double>(tickCount() - m_sendTick[slot]));
+    UdpSocket &socket = m_pool.socket(index);
+    const std::optional<int16_t> ping = toInt16(static_cast<double>(m_pool.sinceSend(index)));
     const bool single = !m_state.cmdCancel.Visible;
     QByteArray datagram;
     const int result = socket.getData(datagram);
@@ -94,9 +56,8 @@ void QueryEngine::wsHLData_DataArrival(int index, int)
 
 void QueryEngine::retry(int index, int error)
 {
-    const auto slot = static_cast<size_t>(index);
-    UdpSocket &socket = *m_wsHLData[slot];
-    m_tmrCancel[slot]->stop();
+    UdpSocket &socket = m_pool.socket(index);
+    m_pool.stopTimeout(index);
     if (error != UdpSocket::ConnectionReset || socket.tag() == QLatin1String(CheckedTag)) {
         socket.close();
         return;
@@ -109,12 +70,12 @@ void QueryEngine::retry(int index, int error)
     }
     m_retryList.insert(entry);
     socket.setTag(QLatin1String(CheckedTag));
-    m_sendTick[slot] = tickCount();
+    m_pool.markSent(index);
     if (!socket.sendData(statusRequest())) {
         socket.close();
         return;
     }
-    m_tmrCancel[slot]->start(m_config.serverTimeoutMs);
+    m_pool.startTimeout(index, m_config.serverTimeoutMs);
 }
 
 void QueryEngine::QueryServers(quint64 generation)
@@ -126,7 +87,7 @@ void QueryEngine::QueryServers(quint64 generation)
             + m_texts.ServersText + QStringLiteral("..."),
         StatusYellow);
 
-    if (count > 0 && !anyUsableSocket()) {
+    if (count > 0 && !m_pool.anyUsable()) {
         // Not one local port could be bound: nothing can be asked, so no false "Done".
         ++m_generation;
         restoreButtons();
@@ -151,8 +112,8 @@ void QueryEngine::QueryServers(quint64 generation)
         while (anyOpen) {
             if (m_generation != generation)
                 return;
-            anyOpen = anyQuerySocketOpen();
-            yieldToMessageLoop(anyOpen);
+            anyOpen = m_pool.anyOpen();
+            waitForEvents(anyOpen);
         }
     }
     if (m_generation != generation || m_state.cmdGet.Enabled)
@@ -164,11 +125,11 @@ void QueryEngine::QueryServers(quint64 generation)
 void QueryEngine::cmdCancel_Click()
 {
     const quint64 generation = ++m_generation;
-    for (int i = 0; i <= m_maxSocketIndex && i < SocketCount; ++i) {
-        UdpSocket &socket = *m_wsHLData[static_cast<size_t>(i)];
+    for (int i = 0; i <= m_pool.MaxSocketIndex(); ++i) {
+        UdpSocket &socket = m_pool.socket(i);
         socket.close();
         do {
-            yieldToMessageLoop();
+            waitForEvents(false);
             if (m_generation != generation)
                 return;
         } while (socket.state() != 0);
@@ -176,7 +137,7 @@ void QueryEngine::cmdCancel_Click()
     m_wskWMaster.close();
     m_tmrWMasterCancel.stop();
     do {
-        yieldToMessageLoop();
+        waitForEvents(false);
         if (m_generation != generation)
             return;
     } while (m_wskWMaster.state() != 0);

@@ -1,31 +1,8 @@
 #include "queryengine.h"
 
-#include "engine/numbers.h"
+#include "lists/listmodel.h"
 #include "query/listrebuild.h"
 #include "query/serverpanes.h"
-#include "engine/settingkeys.h"
-#include "engine/settingsstore.h"
-#include "lists/listmodel.h"
-
-#include <QCoreApplication>
-#include <QEventLoop>
-
-#include <limits>
-
-namespace {
-
-// The highest socket index for each entry of the speed list.
-std::optional<int> maxSocketIndexForSpeed(double speed)
-{
-    static constexpr std::array<int, 6> Table{1, 2, 5, 11, 15, 19};
-    for (size_t i = 0; i < Table.size(); ++i) {
-        if (speed == static_cast<double>(i))
-            return Table[i];
-    }
-    return std::nullopt;
-}
-
-}
 
 QueryEngine::QueryEngine(
     DisplayedLists lists, const QueryTexts &texts, Prompts &prompts, QObject *parent)
@@ -36,17 +13,7 @@ QueryEngine::QueryEngine(
     , m_settingsFilters(std::make_unique<SettingsFilterStore>())
     , m_filters(m_settingsFilters.get())
 {
-    m_clock.start();
-    m_usable.fill(true);
-    for (int i = 0; i < SocketCount; ++i) {
-        auto &socket = m_wsHLData[static_cast<size_t>(i)];
-        socket = std::make_unique<UdpSocket>();
-        socket->setIndex(i);
-        connect(socket.get(), &UdpSocket::dataArrival, this, &QueryEngine::wsHLData_DataArrival);
-        auto &timer = m_tmrCancel[static_cast<size_t>(i)];
-        timer = std::make_unique<QTimer>();
-        connect(timer.get(), &QTimer::timeout, this, [this, i] { tmrCancel_Timer(i); });
-    }
+    connect(&m_pool, &SocketPool::dataArrival, this, &QueryEngine::wsHLData_DataArrival);
     connect(&m_wskWMaster, &UdpSocket::dataArrival, this,
         [this](int, int bytes) { wskWMaster_DataArrival(bytes); });
     connect(&m_tmrWMasterCancel, &QTimer::timeout, this, &QueryEngine::tmrWMasterCancel_Timer);
@@ -75,39 +42,11 @@ void QueryEngine::UpdatePlayerList()
 
 void QueryEngine::setUpSockets(bool emptyRetryList)
 {
-    if (const auto index = maxSocketIndexForSpeed(
-            LeadingNumber(MasterQuery::setting(SettingKeys::Speed, QStringLiteral("5")))))
-        m_maxSocketIndex = *index;
-
-    // Rounded once, so "1024.5" cannot give two sockets one port.
-    const std::optional<int32_t> startPort = toInt32(
-        LeadingNumber(MasterQuery::setting(SettingKeys::StartPort, QStringLiteral("9000"))));
-    const auto portFor = [&](int offset) -> std::optional<int> {
-        const qint64 port = static_cast<qint64>(*startPort) + offset;
-        if (port > std::numeric_limits<int>::max())
-            return std::nullopt;
-        return static_cast<int>(port);
-    };
-    for (int i = 0; i <= m_maxSocketIndex; ++i) {
-        UdpSocket &socket = *m_wsHLData[static_cast<size_t>(i)];
-        if (startPort) {
-            if (const auto port = portFor(i))
-                socket.setLocalPort(*port);
-        }
-        // A port that cannot be bound keeps its socket out of this query.
-        if (socket.state() == 0) {
-            m_usable[static_cast<size_t>(i)] = socket.bindLocalPort();
-            socket.close();
-        } else {
-            m_usable[static_cast<size_t>(i)] = true;
-        }
-    }
+    m_pool.setUp(m_config.speed, m_config.startPort);
     if (emptyRetryList)
         m_retryList.clear();
-    if (startPort) {
-        if (const auto port = portFor(m_maxSocketIndex + 3))
-            m_wskWMaster.setLocalPort(*port);
-    }
+    if (const auto port = m_pool.portAbove(m_pool.MaxSocketIndex() + 3))
+        m_wskWMaster.setLocalPort(*port);
 }
 
 void QueryEngine::clearResults()
@@ -153,14 +92,7 @@ void QueryEngine::setStatus(const QString &text, uint32_t colour)
     changed();
 }
 
-void QueryEngine::yieldToMessageLoop(bool waitForEvent)
+void QueryEngine::waitForEvents(bool waitForEvent)
 {
-    bool timerRunning = false;
-    if (waitForEvent) {
-        for (const auto &timer : m_tmrCancel)
-            timerRunning = timerRunning || timer->isActive();
-        timerRunning = timerRunning || m_tmrWMasterCancel.isActive();
-    }
-    QCoreApplication::processEvents(
-        timerRunning ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
+    m_yield.wait(waitForEvent && (m_pool.anyTimeoutRunning() || m_tmrWMasterCancel.isActive()));
 }

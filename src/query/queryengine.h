@@ -1,21 +1,22 @@
 #pragma once
 
 #include "engine/masterprotocol.h"
+#include "engine/serverentry.h"
+#include "platform/udpsocket.h"
 #include "query/filterstore.h"
+#include "query/numbertexts.h"
 #include "query/querystate.h"
 #include "query/querystores.h"
 #include "query/querytexts.h"
-#include "engine/serverentry.h"
-#include "platform/udpsocket.h"
+#include "query/socketpool.h"
+#include "query/timeslicedyield.h"
 
-#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QSet>
 #include <QString>
 #include <QTimer>
 
-#include <array>
 #include <memory>
 
 class ListModel;
@@ -36,11 +37,15 @@ class QueryEngine final : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int SocketCount = 20;
+    static constexpr int SocketCount = SocketPool::SocketCount;
 
+    // Taken at the start of every master or favourites query.
     struct Config {
         int masterTimeoutMs = 2000;
         int serverTimeoutMs = 1500;
+        // The settings Speed and StartPort as LeadingNumber reads them.
+        double speed = 5;
+        double startPort = 9000;
     };
 
     struct DisplayedLists {
@@ -55,6 +60,7 @@ public:
     ~QueryEngine() override;
 
     void setConfig(const Config &config) { m_config = config; }
+    const Config &config() const { return m_config; }
     // The filter window, once it exists; until then the switches come from the settings.
     void setFilterStore(FilterStore *filters);
     const FilterStore &filterStore() const { return *m_filters; }
@@ -65,8 +71,8 @@ public:
     const QueryStores &stores() const { return m_stores; }
     const QList<ServerEntry> &ServerTable() const { return m_serverTable; }
     int ServerCount() const { return static_cast<int>(m_serverTable.size()); }
-    int MaxSocketIndex() const { return m_maxSocketIndex; }
-    const UdpSocket &querySocket(int i) const { return *m_wsHLData[static_cast<size_t>(i)]; }
+    int MaxSocketIndex() const { return m_pool.MaxSocketIndex(); }
+    const UdpSocket &querySocket(int i) const { return m_pool.socket(i); }
     const UdpSocket &masterSocket() const { return m_wskWMaster; }
     const QSet<QString> &RetryList() const { return m_retryList; }
 
@@ -99,12 +105,8 @@ private:
     void restoreButtons();
     void QueryServers(quint64 generation);
     bool LoadFavourites();
-    void tmrCancel_Timer(int index);
     void wsHLData_DataArrival(int index, int bytes);
     void retry(int index, int error);
-    int freeSocket() const; // -1 when every usable socket is busy
-    bool anyUsableSocket() const;
-    bool anyQuerySocketOpen() const;
 
     // Replies.
     void ParseInfoResponse(int index, QByteArray data, bool single, int ping);
@@ -115,10 +117,11 @@ private:
 
     void setStatus(const QString &text, uint32_t colour);
     void changed() { emit stateChanged(); }
-    // Handles pending events; waits for one first when waitForEvent and a timer is certain
-    // to end the wait.
-    void yieldToMessageLoop(bool waitForEvent = false);
-    quint32 tickCount() const { return static_cast<quint32>(m_clock.elapsed()); }
+    // A yield point of a long step (a master record, a player record): time-sliced.
+    void yieldToMessageLoop() { m_yield.yield(); }
+    // A pass of a busy wait: always yields, and waits for an event first when waitForEvent
+    // and a time-out is running that is certain to end the wait.
+    void waitForEvents(bool waitForEvent);
 
     DisplayedLists m_lists;
     const QueryTexts &m_texts;
@@ -133,16 +136,13 @@ private:
     QList<ServerEntry> m_serverTable;
     MasterReplyCollector m_masterReply;
 
-    std::array<std::unique_ptr<UdpSocket>, SocketCount> m_wsHLData;
-    std::array<std::unique_ptr<QTimer>, SocketCount> m_tmrCancel;
-    std::array<quint32, SocketCount> m_sendTick{};
-    std::array<bool, SocketCount> m_usable{};
+    TimeSlicedYield m_yield;
+    SocketPool m_pool;
     UdpSocket m_wskWMaster;
     QTimer m_tmrWMasterCancel;
-    int m_maxSocketIndex = 0;
     QSet<QString> m_retryList;
+    NumberTexts m_numberTexts;
 
-    QElapsedTimer m_clock;
     quint64 m_generation = 0;
     quint64 m_queryStarts = 0;
 };

@@ -2,11 +2,11 @@
 
 #include "engine/colourcodes.h"
 #include "engine/inforesponseparser.h"
+#include "lists/listmodel.h"
 #include "query/displayedrows.h"
 #include "query/displayrule.h"
 #include "query/listrebuild.h"
 #include "query/serverpanes.h"
-#include "lists/listmodel.h"
 
 namespace {
 
@@ -23,11 +23,10 @@ int rowWithAddress(const ListModel &list, const QString &address)
 
 void QueryEngine::ParseInfoResponse(int index, QByteArray data, bool single, int ping)
 {
-    const auto slot = static_cast<size_t>(index);
-    UdpSocket &socket = *m_wsHLData[slot];
+    UdpSocket &socket = m_pool.socket(index);
     const QString address
         = socket.remoteHostIP() + QLatin1Char(':') + QString::number(socket.remotePort());
-    m_tmrCancel[slot]->stop();
+    m_pool.stopTimeout(index);
     socket.close();
     if (single)
         prepareSingleRefresh(address);
@@ -44,9 +43,7 @@ void QueryEngine::ParseInfoResponse(int index, QByteArray data, bool single, int
 
 void QueryEngine::prepareSingleRefresh(const QString &address)
 {
-    m_stores.ltvPlayerList.removeRowsIf([&address](const ListRow &row) {
-        return row.cells.size() > PlayerCell::Address && row.cells[PlayerCell::Address] == address;
-    });
+    m_stores.ltvPlayerList.removeRowsWithCell(PlayerCell::Address, address);
     RebuildPlayersWithoutCustomFilters(m_stores, m_lists.lstPlayerList, *m_filters);
 }
 
@@ -71,19 +68,27 @@ void QueryEngine::writeReply(const ParsedReply &reply, bool single, const QStrin
     const ServerNumbers numbers{
         reply.RecordCount, reply.MaxPlayers, reply.PasswordMark, reply.Ping};
     const bool playersShown = ServerIsShown(RuleRow::Player, numbers, *m_filters, hidden);
+    // What the rows of this reply's players have in common is made once and shared by all.
     const QString storeTag = QString::number(storeIndex);
+    const QStringList serverCells{reply.Name, reply.Map, players, serverPing, reply.PasswordMark,
+        reply.GameType, reply.GameName, address};
+    const QStringList playerCellTags{
+        QString(), QString(), QString(), QString(), QString(), QString(), bots};
+    QStringList shownServerCells;
     const qsizetype records = std::min<qsizetype>(reply.RecordCount, reply.Records.size());
     for (qsizetype j = 0; j < records; ++j) {
         const PlayerRecord &player = reply.Records[j];
         ListRow row;
-        row.cells = {player.Name, player.Clan, QString::number(player.Ping),
-            QString::number(player.Rate), reply.Name, reply.Map, players, serverPing,
-            reply.PasswordMark, reply.GameType, reply.GameName, address};
+        row.cells = {player.Name, player.Clan, m_numberTexts.text(player.Ping),
+            m_numberTexts.text(player.Rate)};
         row.tag = storeTag;
-        row.cellTags = {QString(), QString(), QString(), QString(), QString(), QString(), bots};
-        const int added = m_stores.ltvPlayerList.addRow(row);
-        if (playersShown)
-            m_lists.lstPlayerList.addRow(displayedPlayerRow(row, added));
+        row.cellTags = playerCellTags;
+        const int added = m_stores.ltvPlayerList.addRow(row, serverCells);
+        if (!playersShown)
+            continue;
+        if (shownServerCells.isEmpty())
+            shownServerCells = shownServerCellsOfPlayerRow(m_stores.ltvPlayerList.row(added));
+        m_lists.lstPlayerList.addRow(displayedPlayerRow(row, added, shownServerCells));
     }
 
     ServerPlayers serverPlayers{reply.Records, reply.RecordCount};
@@ -130,8 +135,11 @@ void QueryEngine::refreshServerRow(int displayedRow, int storeIndex)
         m_lists.lstServerList.setCell(displayedRow, c, servers.cell(storeIndex, c));
     if (!m_panes)
         return;
+    // Without a selected row (the late reply of a cancelled request) there is no name to
+    // show, and the server line keeps what it shows.
     const int selected = m_panes->SelectedServerRow();
-    m_panes->ShowServerName(servers.cell(m_lists.lstServerList.rowTag(selected).toInt(), 0));
+    if (const int index = m_lists.lstServerList.rowTag(selected).toInt(); servers.validRow(index))
+        m_panes->ShowServerName(servers.cell(index, 0));
     m_panes->ShowPlayerName(QString());
 }
 

@@ -3,9 +3,10 @@
 #include "lists/listrow.h"
 
 #include <QString>
+#include <QStringList>
 
-#include <functional>
-#include <vector>
+#include <deque>
+#include <memory>
 
 // A hidden, unfiltered store of rows: rows numbered from 1 in the order they were added,
 // cells read by index. Out-of-range reads give empty text; out-of-range writes are ignored.
@@ -14,56 +15,42 @@ public:
     int rowCount() const { return static_cast<int>(m_rows.size()); }
     bool validRow(int i) const { return i >= 1 && i <= rowCount(); }
 
-    // Returns the new row's index.
-    int addRow(ListRow row)
-    {
-        m_rows.push_back(std::move(row));
-        return rowCount();
-    }
-    const ListRow &row(int i) const { return m_rows[static_cast<size_t>(i - 1)]; }
+    // Adds a row whose cells are row.cells followed by sharedCells and returns its index.
+    // Rows added one after another with the same shared cells, row tag and cell tags hold
+    // a single copy of those: a reply's server cells are the same in the rows of all its
+    // players.
+    int addRow(ListRow row, const QStringList &sharedCells = {});
+    // Row i (which must be valid) put together, its shared cells after its own.
+    ListRow row(int i) const;
 
-    QString cell(int i, int c) const
-    {
-        if (!validRow(i))
-            return {};
-        const QStringList &cells = row(i).cells;
-        return c >= 0 && c < cells.size() ? cells[c] : QString();
-    }
-    void setCell(int i, int c, const QString &text)
-    {
-        if (!validRow(i) || c < 0)
-            return;
-        QStringList &cells = m_rows[static_cast<size_t>(i - 1)].cells;
-        while (cells.size() <= c)
-            cells.append(QString());
-        cells[c] = text;
-    }
-    QString rowTag(int i) const { return validRow(i) ? row(i).tag : QString(); }
-    QString cellTag(int i, int c) const
-    {
-        if (!validRow(i))
-            return {};
-        const QStringList &tags = row(i).cellTags;
-        return c >= 0 && c < tags.size() ? tags[c] : QString();
-    }
-    void setCellTag(int i, int c, const QString &tag)
-    {
-        if (!validRow(i) || c < 0)
-            return;
-        QStringList &tags = m_rows[static_cast<size_t>(i - 1)].cellTags;
-        while (tags.size() <= c)
-            tags.append(QString());
-        tags[c] = tag;
-    }
+    QString cell(int i, int c) const { return validRow(i) ? stored(i).cell(c) : QString(); }
+    void setCell(int i, int c, const QString &text);
+    QString rowTag(int i) const;
+    QString cellTag(int i, int c) const;
+    void setCellTag(int i, int c, const QString &tag);
 
-    // Removes every row for which drop answers true; the rows after move up.
-    void removeRowsIf(const std::function<bool(const ListRow &)> &drop)
-    {
-        std::erase_if(m_rows, drop);
-    }
+    // Removes every row whose cell c reads text; the rows after move up.
+    void removeRowsWithCell(int c, const QString &text);
     void clear() { m_rows.clear(); }
-    const std::vector<ListRow> &rows() const { return m_rows; }
 
 private:
-    std::vector<ListRow> m_rows;
+    // What consecutive rows can share; never changed while more than one row holds it.
+    struct Common {
+        QStringList sharedCells;
+        QString tag;
+        QStringList cellTags;
+    };
+    struct Stored {
+        QStringList cells;
+        std::shared_ptr<Common> common;
+
+        QString cell(int c) const;
+        Common &ownCommon(); // copied first when other rows share it
+    };
+
+    const Stored &stored(int i) const { return m_rows[static_cast<size_t>(i - 1)]; }
+
+    // A deque grows without moving its rows, so a store of 200,000 never holds two copies
+    // of its row table at once.
+    std::deque<Stored> m_rows;
 };

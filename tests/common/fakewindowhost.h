@@ -22,6 +22,13 @@ public:
             onApplyLanguage(languageIndex);
     }
     void applyTheme() override { ++themesApplied; }
+    void updateTheme(const ThemeRecord &theme) override { previews.append(theme); }
+    void updateFilterTheme(uint32_t frmBack, uint32_t lstBack, uint32_t lstFore, uint32_t txtBack,
+        uint32_t txtFore) override
+    {
+        filterThemes.append({{}, frmBack, lstBack, lstFore, txtBack, txtFore});
+    }
+    ThemeStore &themes() override { return themeStore; }
     void rebuildDisplayedLists() override { ++rebuilds; }
     void unloadOtherWindows() override
     {
@@ -33,6 +40,9 @@ public:
     QList<WindowId> shown;
     QList<int> languages;
     int themesApplied = 0;
+    QList<ThemeRecord> previews;
+    QList<ThemeRecord> filterThemes; // the five values in their fields of a record
+    ThemeStore themeStore;
     int rebuilds = 0;
     int unloads = 0;
     std::function<void(WindowId)> onShow;

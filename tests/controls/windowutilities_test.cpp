@@ -44,8 +44,7 @@ struct WideList {
         list.show();
     }
     QScrollBar *bar() { return list.horizontalScrollBar(); }
-    // Clicks the bar's right arrow as the user would.
-    void clickRightArrow()
+    QPoint rightArrow()
     {
         QStyleOptionSlider option;
         option.initFrom(bar());
@@ -59,8 +58,12 @@ struct WideList {
         option.subControls = QStyle::SC_All;
         const QRect arrow = bar()->style()->subControlRect(
             QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddLine, bar());
-        QTest::mouseClick(bar(), Qt::LeftButton, {}, arrow.center());
+        return arrow.center();
     }
+    // Clicks the bar's right arrow as the user would.
+    void clickRightArrow() { QTest::mouseClick(bar(), Qt::LeftButton, {}, rightArrow()); }
+    // The maximum as the original's scroll information gives it: the page counted in.
+    int windowsMaximum() { return bar()->maximum() + bar()->pageStep() - 1; }
     QTableWidget list;
 };
 
@@ -74,10 +77,15 @@ TEST(ListScrollRecording, RecordsScrollBarStepsOfEachListOnly)
     EXPECT_EQ(ServerListScrollPos.range, 0);
 
     HookListScroll(&players.list, &servers.list);
-    players.clickRightArrow();
+    // Read before the list moves: the press records where the bar stood, the release
+    // (the end of the scroll) where it ended.
+    QTest::mousePress(players.bar(), Qt::LeftButton, {}, players.rightArrow());
     ASSERT_GT(players.bar()->value(), 0);
+    EXPECT_EQ(PlayerListScrollPos.position, 0);
+    EXPECT_EQ(PlayerListScrollPos.range, players.windowsMaximum());
+    QTest::mouseRelease(players.bar(), Qt::LeftButton, {}, players.rightArrow());
     EXPECT_EQ(PlayerListScrollPos.position, players.bar()->value());
-    EXPECT_EQ(PlayerListScrollPos.range, players.bar()->maximum());
+    EXPECT_EQ(PlayerListScrollPos.range, players.windowsMaximum());
     EXPECT_EQ(ServerListScrollPos.range, 0);
 
     // Scrolling by the program is not recorded.
@@ -85,7 +93,8 @@ TEST(ListScrollRecording, RecordsScrollBarStepsOfEachListOnly)
     EXPECT_LT(PlayerListScrollPos.position, players.bar()->maximum());
 
     servers.bar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    EXPECT_EQ(ServerListScrollPos.position, servers.bar()->value());
+    EXPECT_EQ(ServerListScrollPos.position, 0);
+    EXPECT_EQ(ServerListScrollPos.range, servers.windowsMaximum());
 
     UnhookListScroll();
     const ListScrollPosition before = PlayerListScrollPos;

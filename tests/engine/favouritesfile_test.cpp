@@ -4,9 +4,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -98,6 +102,127 @@ TEST(FavouritePassword, TheLastMatchingFavouriteWins)
     EXPECT_FALSE(favouritePassword(favourites, QStringLiteral("host"), 27960));
     EXPECT_FALSE(favouritePassword(favourites, QStringLiteral("1.2.3.4:027960")));
     EXPECT_FALSE(favouritePassword({}, QStringLiteral("1.2.3.4"), 27960));
+}
+
+TEST(FavouriteLine, FieldsNeverBreakTheLine)
+{
+    struct LineCase {
+        const char *what;
+        ServerEntry entry;
+        QByteArray line;
+    };
+    const LineCase cases[] = {
+        {"address, port, stored password, name", {"1.2.3.4", 28004, "My ^1Srv", "S1:abc"},
+            "1.2.3.4:28004\1S1:abc\1My ^1Srv"},
+        {"neither address nor port", {"", 0, "New Server", ""}, "\1\1New Server"},
+        {"port 0 with an address", {"h", 0, "n", ""}, "h:0\1\1n"},
+        {"CR, LF and 1 in every field", {"a\rb", 1, "x\r\ny\1z", "p\1w\n"}, "a b:1\1p w \1x  y z"},
+        {"other control bytes stay", {"h", 1, "t\tab", ""}, "h:1\1\1t\tab"},
+        {"Latin-1", {"h", 1, QString::fromLatin1("caf\xe9"), ""}, "h:1\1\1caf\xe9"},
+    };
+    for (const LineCase &c : cases) {
+        EXPECT_EQ(favouriteLine(c.entry), c.line) << c.what;
+        // What is written reads back as one favourite.
+        EXPECT_EQ(parseFavourites(favouriteLine(c.entry) + "\r\n").size(), 1) << c.what;
+    }
+    EXPECT_EQ(favouriteLine(QStringLiteral("1.2.3.4"), QString(), QStringLiteral("n")),
+        QByteArray("1.2.3.4\1\1n"));
+}
+
+TEST(AddedFavouriteLine, NameFromAServerHoldsNoControlBytes)
+{
+    QString name = QStringLiteral("Evil\r\n10.0.0.1:27960\1\1Injected");
+    name += QChar(0x1F);
+    name += QStringLiteral("\tEnd");
+    EXPECT_EQ(addedFavouriteLine(QStringLiteral("1.2.3.4:28004"), name),
+        QByteArray("1.2.3.4:28004\1\1Evil  10.0.0.1:27960  Injected  End"));
+}
+
+class AppendFavouriteTest : public ::testing::Test {
+protected:
+    QByteArray content() const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+    void write(const QByteArray &bytes) const
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    QTemporaryDir folder;
+    QString path = folder.filePath(QStringLiteral("data/") + FavouritesFileName);
+};
+
+TEST_F(AppendFavouriteTest, OneLineAfterWhatTheFileHolds)
+{
+    struct FileCase {
+        const char *what;
+        std::optional<QByteArray> before; // nullopt: no file (nor its folder)
+        QByteArray after;
+    };
+    const QByteArray line = "1.2.3.4:28004\1\1Srv";
+    const FileCase cases[] = {
+        {"no file", std::nullopt, "1.2.3.4:28004\1\1Srv\r\n"},
+        {"empty file", QByteArray(), "1.2.3.4:28004\1\1Srv\r\n"},
+        {"ends with CR LF", "a\1\1n\r\n", "a\1\1n\r\n1.2.3.4:28004\1\1Srv\r\n"},
+        {"last line without its end", "a\1\1n", "a\1\1n\r\n1.2.3.4:28004\1\1Srv\r\n"},
+        {"ends with CR only", "a\1\1n\r", "a\1\1n\r\r\n1.2.3.4:28004\1\1Srv\r\n"},
+        {"one byte", "x", "x\r\n1.2.3.4:28004\1\1Srv\r\n"},
+        {"ends with LF alone", "a\1\1n\n", "a\1\1n\n1.2.3.4:28004\1\1Srv\r\n"},
+        {"the same server again", "1.2.3.4:28004\1\1Srv\r\n",
+            "1.2.3.4:28004\1\1Srv\r\n1.2.3.4:28004\1\1Srv\r\n"},
+    };
+    for (const FileCase &c : cases) {
+        QDir(folder.path()).removeRecursively();
+        if (c.before) {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+            write(*c.before);
+        }
+        EXPECT_TRUE(appendFavouriteLine(path, line)) << c.what;
+        EXPECT_EQ(content(), c.after) << c.what;
+    }
+}
+
+TEST_F(AppendFavouriteTest, AShortWriteLeavesTheFileAsItWas)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    const QByteArray before = "a\1\1n"; // needs a CR LF first: the write is one piece
+    write(before);
+
+    // The kernel stops the write at the size limit: part of the data goes in, then EFBIG.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit limited = old;
+    limited.rlim_cur = 12;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const bool appended = appendFavouriteLine(path, "1.2.3.4:28004\1\1Srv");
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &old), 0);
+
+    EXPECT_FALSE(appended);
+    EXPECT_EQ(content(), before);
+
+    // A file the append created goes again.
+    ASSERT_TRUE(QFile::remove(path));
+    limited.rlim_cur = 5;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const bool created = appendFavouriteLine(path, "1.2.3.4:28004\1\1Srv");
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &old), 0);
+    EXPECT_FALSE(created);
+    EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+TEST_F(AppendFavouriteTest, AFailedWriteIsReported)
+{
+    // /dev/full takes no byte: the write fails as on a full disk.
+    EXPECT_FALSE(appendFavouriteLine(QStringLiteral("/dev/full"), "h:1\1\1n"));
+    // A folder where the file should be: nothing can be opened, nothing is written.
+    ASSERT_TRUE(QDir().mkpath(path));
+    EXPECT_FALSE(appendFavouriteLine(path, "h:1\1\1n"));
+    EXPECT_TRUE(QFileInfo(path).isDir());
 }
 
 TEST(DataFolder, FilesLiveInThePerUserDataFolder)

@@ -413,7 +413,7 @@ TEST(EntryHistoriesTest, RestoreAndSaveTheThreeHistories)
         QStringLiteral("b\x01"
                        "A\x01"
                        "c\x01"));
-    restoreEntryHistories(boxes, protectedText);
+    const ProtectedValue storedPasswords = restoreEntryHistories(boxes, protectedText);
     EXPECT_EQ(name.historyItems(), QStringList({"one", "", "two"}));
     EXPECT_EQ(password.historyItems(), QStringList({"legacy"}));
     EXPECT_EQ(find.historyItems(), QStringList({"A", "b", "c"}));
@@ -422,7 +422,7 @@ TEST(EntryHistoriesTest, RestoreAndSaveTheThreeHistories)
     EXPECT_EQ(find.historyItems(), QStringList({"A", "b", "B2", "c"}));
 
     password.setHistoryItems({"s3cret", "x"});
-    saveEntryHistories(boxes, protectedText);
+    saveEntryHistories(boxes, protectedText, storedPasswords);
     const QString stored = MasterQuery::setting(SettingKeys::PasswordBox, QString());
     EXPECT_TRUE(stored.startsWith("S1:"));
     EXPECT_FALSE(stored.contains("s3cret"));

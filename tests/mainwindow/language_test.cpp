@@ -57,8 +57,7 @@ TEST_F(WindowTest, EveryLanguageReachesItsControls)
         EXPECT_EQ(control<QPushButton>(*window, "cmdExit").text(), "Exit");
         EXPECT_EQ(control<QPushButton>(*window, "cmdFilters").text(), "Filters");
     }
-    // French places the colour labels further right, and never over their captions however
-    // wide this machine's font draws them.
+    // French places the colour labels further right, and never over their captions.
     window->UpdateLanguage(3);
     const struct {
         const char *caption;
@@ -109,4 +108,11 @@ TEST_F(WindowTest, StoredLanguageThatIsNoNumberReadsAsEnglishAndOutOfRangeSetsNo
     EXPECT_EQ(none->texts().DoneText, "");
     EXPECT_EQ(control<QAction>(*none, "mPopCopyCell").text(), "&Copy Cell");
     EXPECT_EQ(control<QPushButton>(*none, "cmdGet").text(), "Query Masters");
+    // The design titles: the English ones but for the players list's game type.
+    const ListModel &players = control<ListView>(*none, "lstPlayerList").model();
+    EXPECT_EQ(players.columnTitle(9), "Mod");
+    EXPECT_EQ(players.columnTitle(7), "Svr Ping");
+    EXPECT_EQ(control<ListView>(*none, "lstServerList").model().columnTitle(5), "Type");
+    none->UpdateLanguage(0);
+    EXPECT_EQ(players.columnTitle(9), "Type");
 }

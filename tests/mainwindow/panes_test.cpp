@@ -32,10 +32,8 @@ protected:
     {
         const int startPort = Loopback::freePortRange(24);
         ASSERT_NE(startPort, 0);
-        MasterQuery::saveSetting(SettingKeys::StartPort, QString::number(startPort));
-        MasterQuery::saveSetting(SettingKeys::Speed, QStringLiteral("5"));
         MasterQuery::saveSetting(SettingKeys::RefreshServers, QStringLiteral("1"));
-        engine.setConfig({400, 300});
+        engine.setConfig({400, 300, 5, static_cast<double>(startPort)});
         engine.setPanes(&panes);
         addColumns(lstServerList, ServerListColumns);
         addColumns(lstPlayerList, PlayerListColumns);
@@ -191,6 +189,30 @@ TEST_F(PanesTest, ClickOnARowRefreshesItInPlaceFromLoopback)
     EXPECT_EQ(engine.stores().ltvServerList.rowCount(), 1);
     EXPECT_EQ(lvwPlayers.model().rowCount(), 2); // the reply refilled the pane
     EXPECT_EQ(mclSName.caption(), "Srv");
+}
+
+// A reply that comes while nothing is selected (the late answer to a request that Cancel
+// interrupted) refreshes the row and leaves the server line as it was.
+TEST_F(PanesTest, RefreshWithoutASelectionKeepsTheServerName)
+{
+    int players = 1;
+    auto server = serverInStores(QStringLiteral("127.0.5.4"),
+        [&players] { return Loopback::simpleStatus("^1Srv", players++, 8); });
+    clickServer(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lstServerList.model().cell(1, 2) == "2/8"; }, 3000));
+    ASSERT_EQ(mclSName.caption(), "Srv");
+    lvwPlayers.selectRow(1);
+    panes.lvwPlayers_Click();
+    ASSERT_FALSE(mclPName.caption().isEmpty());
+
+    lstServerList.deselectAll();
+    engine.GetServerStats(QStringLiteral("127.0.5.4"), port);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lstServerList.model().cell(1, 2) == "3/8"; }, 3000));
+    EXPECT_EQ(mclSName.caption(), "Srv");
+    EXPECT_EQ(mclSName.colour(1), Red);
+    EXPECT_EQ(lblSName.text(), "Server Name:");
+    EXPECT_EQ(mclPName.caption(), "");
+    EXPECT_EQ(lblPName.text(), "");
 }
 
 TEST_F(PanesTest, RequeryFollowsTheSettingOnlyWhileNoQueryRuns)

@@ -79,7 +79,7 @@ TEST_F(SlowWindowQueryTest, ClosingDuringAQueryCancelsItBeforeSaving)
     windows.onUnload = [&] { runningWhenSaving = shown->engine().queryRunning(); };
     auto window = showWindow();
     shown = window.get();
-    window->engine().setConfig({400, 1000});
+    setTimeouts(*window, 400, 1000);
     control<HistoryBox>(*window, "cmbFind").setHistoryItems({"alpha"});
     bool runningAtClose = false;
     QTimer::singleShot(150, window.get(), [&] {
@@ -107,7 +107,7 @@ TEST_F(WindowTest, QueryMastersAgainstTheFarmShowsEveryAnsweringServer)
             "--malformed", "5", "--seed", "7"});
     ASSERT_TRUE(farm.ready()) << qPrintable(farm.errors());
     auto window = showWindow();
-    window->engine().setConfig({2000, 500});
+    setTimeouts(*window, 2000, 500);
     auto &status = control<QLabel>(*window, "lblStatus");
     QTest::mouseClick(&control<QPushButton>(*window, "cmdGet"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return status.text() == "Done"; }, 10000))
@@ -147,4 +147,18 @@ TEST_F(WindowTest, QueryMastersAgainstTheFarmShowsEveryAnsweringServer)
     EXPECT_EQ(players.rowCount(), 663);
     EXPECT_EQ(control<QLabel>(*window, "lblPlayers").text(), "663 players found");
     EXPECT_EQ(window->engine().RetryList().size(), 2);
+}
+
+// The engine takes Speed and StartPort from the window, read as numbers from the settings.
+TEST_F(WindowTest, SpeedAndStartPortReachTheEngineFromTheSettings)
+{
+    auto window = openWindow();
+    EXPECT_EQ(window->engine().config().speed, 5);
+    EXPECT_EQ(window->engine().config().startPort, 9000);
+    MasterQuery::saveSetting(SettingKeys::Speed, QStringLiteral("2"));
+    MasterQuery::saveSetting(SettingKeys::StartPort, QStringLiteral(" 12 000.5x"));
+    window->applyQuerySettings();
+    EXPECT_EQ(window->engine().config().speed, 2);
+    EXPECT_EQ(window->engine().config().startPort, 12000.5);
+    EXPECT_EQ(window->engine().config().serverTimeoutMs, 1500);
 }

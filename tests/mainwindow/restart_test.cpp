@@ -2,10 +2,15 @@
 
 #include "controls/historybox.h"
 #include "controls/resizer.h"
+#include "engine/protectedtext.h"
 #include "engine/settingkeys.h"
 #include "listviews/listview.h"
 
+#include <QFile>
 #include <QTabWidget>
+
+#include <functional>
+#include <sys/stat.h>
 
 // What one run leaves, the next run shows.
 TEST_F(WindowTest, RestartRestoresWhatTheLastRunLeft)
@@ -80,4 +85,43 @@ TEST_F(WindowTest, ShutDownRunsOnce)
     window->close();
     EXPECT_EQ(processExit.calls, 1);
     EXPECT_EQ(stored(SettingKeys::PlayerName), "");
+}
+
+// Passwords that could not be read because of the key file come back once it is mended.
+TEST_F(WindowTest, PasswordsThatCouldNotBeReadAreKeptAsTheyWere)
+{
+    const ProtectedText protectedText;
+    const QString password = protectedText.protect(QStringLiteral("s3cret"));
+    const QString history = protectedText.protect(QStringLiteral("s3cret\x01other\x01"));
+    const QByteArray keyPath = QFile::encodeName(protectedText.keyFilePath());
+    const QString moved = protectedText.keyFilePath() + QStringLiteral(".away");
+    const struct {
+        const char *what;
+        std::function<void()> spoil;
+        std::function<void()> mend;
+    } cases[] = {
+        {"key group-readable", [&] { ::chmod(keyPath.constData(), 0640); },
+            [&] { ::chmod(keyPath.constData(), 0600); }},
+        {"key missing", [&] { QFile::rename(protectedText.keyFilePath(), moved); },
+            [&] { QFile::rename(moved, protectedText.keyFilePath()); }},
+    };
+    for (const auto &unusable : cases) {
+        SCOPED_TRACE(unusable.what);
+        MasterQuery::saveSetting(SettingKeys::Password, password);
+        MasterQuery::saveSetting(SettingKeys::PasswordBox, history);
+        unusable.spoil();
+        {
+            auto window = showWindow();
+            EXPECT_EQ(control<HistoryBox>(*window, "cmbPassword").currentText(), "");
+            EXPECT_TRUE(control<HistoryBox>(*window, "cmbPassword").historyItems().isEmpty());
+            window->close();
+        }
+        EXPECT_EQ(stored(SettingKeys::Password), password);
+        EXPECT_EQ(stored(SettingKeys::PasswordBox), history);
+        unusable.mend();
+        auto window = showWindow();
+        EXPECT_EQ(control<HistoryBox>(*window, "cmbPassword").currentText(), "s3cret");
+        EXPECT_EQ(control<HistoryBox>(*window, "cmbPassword").historyItems(),
+            QStringList({"s3cret", "other"}));
+    }
 }

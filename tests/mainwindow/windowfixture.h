@@ -10,6 +10,7 @@
 #include "platform/installer.h"
 #include "platform/processexit.h"
 #include "platform/ui/fakeopenfiledialog.h"
+#include "query/queryengine.h"
 
 #include <QSettings>
 #include <QTest>
@@ -80,6 +81,14 @@ protected:
         if (!found)
             throw std::runtime_error("no control " + name.toStdString());
         return *found;
+    }
+
+    static void setTimeouts(MainWindow &window, int masterMs, int serverMs)
+    {
+        QueryEngine::Config config = window.engine().config();
+        config.masterTimeoutMs = masterMs;
+        config.serverTimeoutMs = serverMs;
+        window.engine().setConfig(config);
     }
 
     static QString stored(const QString &key) { return MasterQuery::setting(key, QStringLiteral("<missing>")); }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "query/queryengine.h"
-#include "query/serverpanes.h"
+#include "common/fakeprompts.h"
 #include "engine/settingkeys.h"
 #include "engine/settingsstore.h"
-#include "common/fakeprompts.h"
 #include "listcells.h"
 #include "lists/listmodel.h"
 #include "loopbackpeers.h"
+#include "query/queryengine.h"
+#include "query/serverpanes.h"
 
 #include <QTest>
 
@@ -54,12 +54,25 @@ protected:
     {
         startPort = Loopback::freePortRange(24);
         ASSERT_NE(startPort, 0);
-        MasterQuery::saveSetting(SettingKeys::StartPort, QString::number(startPort));
-        MasterQuery::saveSetting(SettingKeys::Speed, QStringLiteral("5"));
         // The program's own time-outs: a loaded machine (sanitizers, parallel tests) must not
         // turn a slow answer into silence. Tests of silence shorten them.
-        engine.setConfig({2000, 1500});
+        engine.setConfig({2000, 1500, 5, static_cast<double>(startPort)});
         engine.setPanes(&panes);
+    }
+
+    void setTimeouts(int masterMs, int serverMs)
+    {
+        QueryEngine::Config config = engine.config();
+        config.masterTimeoutMs = masterMs;
+        config.serverTimeoutMs = serverMs;
+        engine.setConfig(config);
+    }
+
+    void setSpeed(double speed)
+    {
+        QueryEngine::Config config = engine.config();
+        config.speed = speed;
+        engine.setConfig(config);
     }
 
     void useMaster(const QString &address)

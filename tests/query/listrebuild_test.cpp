@@ -1,8 +1,8 @@
 #include "query/listrebuild.h"
 
-#include "query/displayedrows.h"
 #include "fakefilterstore.h"
 #include "listcells.h"
+#include "query/displayedrows.h"
 
 #include <gtest/gtest.h>
 
@@ -246,7 +246,8 @@ TEST(DisplayedRows, ShortOrDamagedStoreRowsGiveEmptyCells)
     const ListRow shown = displayedServerRow(stub, 3);
     EXPECT_EQ(shown.cells, QStringList({"x", "m", "7/0", "", "", "", "", ""}));
     EXPECT_EQ(shown.tag, QStringLiteral("3"));
-    EXPECT_EQ(displayedPlayerRow(ListRow{}, 1).cells.size(), 11);
+    const ListRow empty;
+    EXPECT_EQ(displayedPlayerRow(empty, 1, shownServerCellsOfPlayerRow(empty)).cells.size(), 11);
 }
 
 }

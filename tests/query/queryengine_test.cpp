@@ -27,14 +27,14 @@ void writeFavourites(const QByteArray &content)
 TEST_F(EngineTest, SocketPortsFollowSpeedAndStartPort)
 {
     struct Case {
-        const char *speed;
+        double speed;
         int maxSocketIndex;
     };
-    // "7" is not in the speed list: the previous value stays (0 before the first query).
-    const Case cases[] = {{"7", 0}, {"0", 1}, {"5", 19}, {"2", 5}, {"7", 5}, {"1", 2}};
+    // 7 and 0.5 are not in the speed list: the previous value stays (0 before the first query).
+    const Case cases[] = {{7, 0}, {0, 1}, {5, 19}, {2, 5}, {7, 5}, {1, 2}, {0.5, 2}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.speed);
-        MasterQuery::saveSetting(SettingKeys::Speed, QString::fromLatin1(c.speed));
+        setSpeed(c.speed);
         useMaster(QStringLiteral("127.0.1.2"));
         engine.cmdGet_Click();
         engine.cmdCancel_Click();
@@ -47,7 +47,9 @@ TEST_F(EngineTest, SocketPortsFollowSpeedAndStartPort)
 
 TEST_F(EngineTest, FractionalStartPortIsRoundedOnce)
 {
-    MasterQuery::saveSetting(SettingKeys::StartPort, QString::number(startPort) + ".5");
+    QueryEngine::Config config = engine.config();
+    config.startPort = startPort + 0.5;
+    engine.setConfig(config);
     useMaster(QStringLiteral("127.0.1.2"));
     engine.cmdGet_Click();
     engine.cmdCancel_Click();
@@ -69,9 +71,8 @@ TEST_F(EngineTest, MasterListOfSeveralDatagramsIsQueriedInOrder)
     ASSERT_TRUE(master->bound());
     std::vector<std::unique_ptr<Loopback::Peer>> servers;
     for (int n : {0, 5, 230, 231, 235})
-        servers.push_back(gameServer(address, serverPort + n, [n] {
-            return simpleStatus("Srv" + QByteArray::number(n), n % 3, 8);
-        }));
+        servers.push_back(gameServer(address, serverPort + n,
+            [n] { return simpleStatus("Srv" + QByteArray::number(n), n % 3, 8); }));
 
     engine.cmdGet_Click();
     ASSERT_TRUE(waitForStatus("Done", 10000)) << engine.state().lblStatus.toStdString();
@@ -102,11 +103,14 @@ TEST_F(EngineTest, StoresKeepIndicesConsistentAndPingIsMeasured)
     auto master = Loopback::master(
         address, {masterRecord(address, serverPort), masterRecord(address, serverPort + 1)});
     ASSERT_TRUE(master->bound());
-    auto answering = gameServer(address, serverPort, [] {
-        Loopback::Status status = simpleStatus("^2Green", 3, 8);
-        status.players[1].ping = 0; // a bot
-        return status;
-    }, 120);
+    auto answering = gameServer(
+        address, serverPort,
+        [] {
+            Loopback::Status status = simpleStatus("^2Green", 3, 8);
+            status.players[1].ping = 0; // a bot
+            return status;
+        },
+        120);
     auto silent = std::make_unique<Loopback::Peer>(
         address, serverPort + 1, [](const QByteArray &) { return QList<QByteArray>(); });
 
@@ -144,7 +148,7 @@ TEST_F(EngineTest, MasterSilenceTimesOutAndRetryResends)
     useMaster(address);
     auto master = std::make_unique<Loopback::Peer>(
         address, 27650, [](const QByteArray &) { return QList<QByteArray>(); });
-    engine.setConfig({400, 300});
+    setTimeouts(400, 300);
     prompts.answers = {Prompts::Answer::Retry, Prompts::Answer::Cancel};
     QueryState atFirstBox;
     prompts.onMessage = [&] {
@@ -178,7 +182,7 @@ TEST_F(EngineTest, RefusedPortIsRetriedOnceThenDropped)
     auto master = Loopback::master(address, {masterRecord(address, refusedPort)});
     ASSERT_TRUE(master->bound());
     // A time-out far beyond the test's wait: only the refusal path can end the query.
-    engine.setConfig({400, 60000});
+    setTimeouts(400, 60000);
     const QString entry = address + ":" + QString::number(refusedPort);
 
     engine.cmdGet_Click();
@@ -203,7 +207,7 @@ TEST_F(EngineTest, CancelStopsTheQueryForGood)
 {
     const QString address = QStringLiteral("127.0.1.7");
     useMaster(address);
-    MasterQuery::saveSetting(SettingKeys::Speed, QStringLiteral("0"));
+    setSpeed(0);
     const int serverPort = Loopback::freePortRange(50, 30600);
     QList<QByteArray> records;
     std::vector<std::unique_ptr<Loopback::Peer>> silent;
@@ -247,22 +251,23 @@ TEST_F(EngineTest, CancelAndNewQueryInsideAYieldShowOnlyTheNewQuery)
     const QString first = QStringLiteral("127.0.1.8");
     const QString second = QStringLiteral("127.0.1.9");
     useMaster(first);
-    MasterQuery::saveSetting(SettingKeys::Speed, QStringLiteral("0"));
+    setSpeed(0);
     const int serverPort = Loopback::freePortRange(40, 30700);
     QList<QByteArray> oldRecords;
     std::vector<std::unique_ptr<Loopback::Peer>> servers;
     for (int n = 0; n < 30; ++n) {
         oldRecords.append(masterRecord(first, serverPort + n));
-        servers.push_back(gameServer(first, serverPort + n,
-            [] { return simpleStatus("Old", 12, 16); }, 20));
+        servers.push_back(gameServer(
+            first, serverPort + n, [] { return simpleStatus("Old", 12, 16); }, 20));
     }
     auto oldMaster = Loopback::master(first, oldRecords);
     ASSERT_TRUE(oldMaster->bound());
-    auto newMaster = Loopback::master(second,
-        {masterRecord(second, serverPort + 35), masterRecord(second, serverPort + 36)});
+    auto newMaster = Loopback::master(
+        second, {masterRecord(second, serverPort + 35), masterRecord(second, serverPort + 36)});
     ASSERT_TRUE(newMaster->bound());
     for (int n : {35, 36})
-        servers.push_back(gameServer(second, serverPort + n, [] { return simpleStatus("New", 1, 8); }));
+        servers.push_back(
+            gameServer(second, serverPort + n, [] { return simpleStatus("New", 1, 8); }));
 
     // Inside a yield of the old query (a parse reading its players), the user cancels and
     // starts a new query.
@@ -278,7 +283,8 @@ TEST_F(EngineTest, CancelAndNewQueryInsideAYieldShowOnlyTheNewQuery)
         });
     });
     engine.cmdGet_Click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return injected && engine.state().lblStatus == "Done"; }, 10000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return injected && engine.state().lblStatus == "Done"; }, 10000));
     QTest::qWait(300);
 
     EXPECT_EQ(column(lstServerList, 0), QStringList({"New", "New"}));
@@ -317,7 +323,7 @@ TEST_F(EngineTest, TinyFavouritesFileDoesNothing)
 
 TEST_F(EngineTest, NoBindablePortEndsAsTimedOut)
 {
-    MasterQuery::saveSetting(SettingKeys::Speed, QStringLiteral("0"));
+    setSpeed(0);
     QUdpSocket taken0, taken1;
     ASSERT_TRUE(taken0.bind(QHostAddress::AnyIPv4, static_cast<quint16>(startPort)));
     ASSERT_TRUE(taken1.bind(QHostAddress::AnyIPv4, static_cast<quint16>(startPort + 1)));
@@ -337,8 +343,10 @@ TEST_F(EngineTest, EmptyMasterListIsDoneAtOnce)
     auto master = Loopback::master(address, {});
     ASSERT_TRUE(master->bound());
     QStringList statuses;
-    QObject::connect(&engine, &QueryEngine::stateChanged,
-        [&] { if (statuses.isEmpty() || statuses.last() != engine.state().lblStatus) statuses.append(engine.state().lblStatus); });
+    QObject::connect(&engine, &QueryEngine::stateChanged, [&] {
+        if (statuses.isEmpty() || statuses.last() != engine.state().lblStatus)
+            statuses.append(engine.state().lblStatus);
+    });
     engine.cmdGet_Click();
     ASSERT_TRUE(waitForStatus("Done"));
     EXPECT_TRUE(statuses.contains("Querying 0 Servers...")) << statuses.join('|').toStdString();
@@ -351,8 +359,8 @@ TEST_F(EngineTest, SingleRefreshRewritesTheServerInPlaceWhileTheListIsResorted)
     useMaster(address);
     const int serverPort = Loopback::freePortRange(2, 30900);
     int alphaPlayers = 2;
-    auto alpha = gameServer(address, serverPort,
-        [&] { return simpleStatus("^1Alpha", alphaPlayers++, 8); });
+    auto alpha = gameServer(
+        address, serverPort, [&] { return simpleStatus("^1Alpha", alphaPlayers++, 8); });
     auto beta = gameServer(address, serverPort + 1, [] { return simpleStatus("Beta", 1, 8); });
     auto master = Loopback::master(
         address, {masterRecord(address, serverPort), masterRecord(address, serverPort + 1)});
@@ -405,10 +413,12 @@ TEST_F(EngineTest, ReplyOfARefreshWithoutItsRowIsAddedAsANewServer)
     const int serverPort = Loopback::freePortRange(1, 31000);
     auto server = gameServer(address, serverPort, [] { return simpleStatus("Lone", 1, 4); });
     engine.GetServerStats(address, serverPort);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return engine.stores().ltvServerList.rowCount() == 1; }, 3000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return engine.stores().ltvServerList.rowCount() == 1; }, 3000));
     engine.GetServerStats(address, serverPort);
     lstServerList.clear();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return engine.stores().ltvServerList.rowCount() == 2; }, 3000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return engine.stores().ltvServerList.rowCount() == 2; }, 3000));
     // The old store row stays; the players point at the new one.
     ASSERT_EQ(engine.stores().ltvPlayerList.rowCount(), 1);
     EXPECT_EQ(engine.stores().ltvPlayerList.rowTag(1), "2");
@@ -425,7 +435,8 @@ TEST_F(EngineTest, CancelWhileTheMasterListIsConvertedSendsNothing)
     for (int n = 0; n < 300; ++n) {
         records.append(masterRecord(address, serverPort + n));
         if (n < 5)
-            servers.push_back(gameServer(address, serverPort + n, [] { return simpleStatus("X", 1, 8); }));
+            servers.push_back(
+                gameServer(address, serverPort + n, [] { return simpleStatus("X", 1, 8); }));
     }
     auto master = Loopback::master(address, records);
     ASSERT_TRUE(master->bound());

@@ -66,7 +66,8 @@ std::optional<QString> BoxPrompts::input(
     const QString &prompt, const QString &title, const QString &defaultText, bool masked)
 {
     QInputDialog dialog(m_parent);
-    dialog.setWindowTitle(titleOrProgram(title));
+    // As given, also when empty: the join-by-address box has no title in most languages.
+    dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultText);
     dialog.setTextEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QPixmap>
+
+// The small donation button the About box shows, drawn rather than shipped.
+QPixmap donationPicture();

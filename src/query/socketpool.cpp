@@ -1,0 +1,112 @@
+#include "query/socketpool.h"
+
+#include "engine/numbers.h"
+
+#include <limits>
+
+namespace {
+
+// The highest socket index for each entry of the speed list.
+std::optional<int> maxSocketIndexForSpeed(double speed)
+{
+    static constexpr std::array<int, 6> Table{1, 2, 5, 11, 15, 19};
+    for (size_t i = 0; i < Table.size(); ++i) {
+        if (speed == static_cast<double>(i))
+            return Table[i];
+    }
+    return std::nullopt;
+}
+
+}
+
+SocketPool::SocketPool(QObject *parent)
+    : QObject(parent)
+{
+    m_clock.start();
+    m_usable.fill(true);
+    for (int i = 0; i < SocketCount; ++i) {
+        auto &socket = m_wsHLData[static_cast<size_t>(i)];
+        socket = std::make_unique<UdpSocket>();
+        socket->setIndex(i);
+        connect(socket.get(), &UdpSocket::dataArrival, this, &SocketPool::dataArrival);
+        auto &timer = m_tmrCancel[static_cast<size_t>(i)];
+        timer = std::make_unique<QTimer>();
+        connect(timer.get(), &QTimer::timeout, this, [this, i] { tmrCancel_Timer(i); });
+    }
+}
+
+SocketPool::~SocketPool() = default;
+
+void SocketPool::setUp(double speed, double startPort)
+{
+    if (const auto index = maxSocketIndexForSpeed(speed))
+        m_maxSocketIndex = *index;
+    // Rounded once, so "1024.5" cannot give two sockets one port.
+    m_startPort = toInt32(startPort);
+    for (int i = 0; i <= m_maxSocketIndex; ++i) {
+        UdpSocket &socket = *m_wsHLData[static_cast<size_t>(i)];
+        if (const auto port = portAbove(i))
+            socket.setLocalPort(*port);
+        if (socket.state() == 0) {
+            m_usable[static_cast<size_t>(i)] = socket.bindLocalPort();
+            socket.close();
+        } else {
+            m_usable[static_cast<size_t>(i)] = true;
+        }
+    }
+}
+
+std::optional<int> SocketPool::portAbove(int offset) const
+{
+    if (!m_startPort)
+        return std::nullopt;
+    const qint64 port = static_cast<qint64>(*m_startPort) + offset;
+    if (port > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(port);
+}
+
+int SocketPool::freeSocket() const
+{
+    for (int i = 0; i <= m_maxSocketIndex && i < SocketCount; ++i) {
+        const auto slot = static_cast<size_t>(i);
+        if (m_usable[slot] && m_wsHLData[slot]->state() == 0)
+            return i;
+    }
+    return -1;
+}
+
+bool SocketPool::anyUsable() const
+{
+    for (int i = 0; i <= m_maxSocketIndex && i < SocketCount; ++i) {
+        if (m_usable[static_cast<size_t>(i)])
+            return true;
+    }
+    return false;
+}
+
+bool SocketPool::anyOpen() const
+{
+    for (int i = 0; i <= m_maxSocketIndex && i < SocketCount; ++i) {
+        if (m_wsHLData[static_cast<size_t>(i)]->state() != 0)
+            return true;
+    }
+    return false;
+}
+
+bool SocketPool::anyTimeoutRunning() const
+{
+    for (const auto &timer : m_tmrCancel) {
+        if (timer->isActive())
+            return true;
+    }
+    return false;
+}
+
+// The server that did not answer in time gets no row and no retry.
+void SocketPool::tmrCancel_Timer(int index)
+{
+    const auto slot = static_cast<size_t>(index);
+    m_wsHLData[slot]->close();
+    m_tmrCancel[slot]->stop();
+}

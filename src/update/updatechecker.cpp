@@ -1,0 +1,27 @@
+#include "updatechecker.h"
+
+#include "httpclient.h"
+#include "manifest.h"
+
+UpdateChecker::UpdateChecker(HttpClient &client, QUrl manifestUrl, ProgramVersion running)
+    : m_client(client)
+    , m_manifestUrl(std::move(manifestUrl))
+    , m_running(running)
+{
+}
+
+void UpdateChecker::ProxySwitch(bool isOn, const QString &proxy)
+{
+    m_client.setProxy(isOn && !proxy.isEmpty() ? proxy : QString());
+}
+
+bool UpdateChecker::CheckForUpdate()
+{
+    const std::optional<QByteArray> body = m_client.fetch(m_manifestUrl);
+    if (!body)
+        return false;
+    const ManifestVerdict verdict = judgeManifest(*body, m_running);
+    if (verdict.latestVersion)
+        m_latestVersion = *verdict.latestVersion;
+    return verdict.newer;
+}

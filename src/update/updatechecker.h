@@ -1,0 +1,31 @@
+#pragma once
+
+#include "programversion.h"
+#include "updatecheck.h"
+
+#include <QStringList>
+#include <QUrl>
+
+class HttpClient;
+
+// The update check of the start-up: the proxy choice for the update client and the question
+// whether the manifest at the given URL names a newer version than the running one.
+class UpdateChecker final : public UpdateCheck {
+public:
+    UpdateChecker(HttpClient &client, QUrl manifestUrl, ProgramVersion running = RunningVersion);
+
+    // Directly when proxy is empty or isOn is false; otherwise through proxy as given.
+    void ProxySwitch(bool isOn, const QString &proxy) override;
+    // False on every failure; never reports one.
+    bool CheckForUpdate() override;
+
+    // The manifest split at every "." by the last check that got that far (empty before):
+    // element 0 the offered major version, 1 the minor, 2 the revision.
+    const QStringList &LatestVersion() const { return m_latestVersion; }
+
+private:
+    HttpClient &m_client;
+    QUrl m_manifestUrl;
+    ProgramVersion m_running;
+    QStringList m_latestVersion;
+};

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "common/fakeprompts.h"
+#include "common/fakeupdatecheck.h"
+#include "common/fakewindowhost.h"
+#include "common/qstringprinter.h"
+#include "dialogs/options/optionsdialog.h"
+#include "engine/datafolder.h"
+#include "engine/settingsstore.h"
+#include "engine/themes.h"
+#include "platform/ui/fakeopenfiledialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// Options dialogs over fakes of the host and the outside world, each test on an empty
+// settings store and without Themes.ini.
+class OptionsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QSettings(
+            QSettings::IniFormat, QSettings::UserScope, MasterQuery::AppName, MasterQuery::AppName)
+            .clear();
+        QFile::remove(themesPath());
+    }
+    void TearDown() override { QFile::remove(themesPath()); }
+
+    static QString themesPath() { return dataFilePath(ThemesFileName); }
+
+    std::unique_ptr<OptionsDialog> openDialog()
+    {
+        auto dialog = std::make_unique<OptionsDialog>(
+            OptionsDialog::Services{windows, prompts, openFileDialog, updateCheck});
+        dialog->Form_Load();
+        return dialog;
+    }
+
+    template<typename T> static T &control(OptionsDialog &dialog, const char *name)
+    {
+        T *found = dialog.findChild<T *>(QLatin1String(name));
+        if (!found)
+            ADD_FAILURE() << "no control " << name;
+        return *found;
+    }
+
+    static QString stored(const QString &key)
+    {
+        return MasterQuery::setting(key, QStringLiteral("<missing>"));
+    }
+
+    static QByteArray themesFile()
+    {
+        QFile file(themesPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    FakeWindowHost windows;
+    FakePrompts prompts;
+    FakeOpenFileDialog openFileDialog;
+    FakeUpdateCheck updateCheck;
+};
