@@ -39,8 +39,8 @@ int main(int argc, char *argv[])
     DesktopWebPages webPages;
     EffectSoundPlayer sound;
     QNetworkAccessManager downloadNetwork;
-    ProgramWindows windows({prompts, processStart, openFileDialog, updateCheck, registry, webPages,
-        sound, downloadNetwork, configuredUpdateServer(), offeredVersion});
+    ProgramWindows windows({prompts, popupMenus, processStart, openFileDialog, updateCheck,
+        registry, webPages, sound, downloadNetwork, configuredUpdateServer(), offeredVersion});
     MainWindow window({prompts, processStart, openFileDialog, popupMenus, processExit,
         installerVerifier, updateCheck, windows});
     windows.setMainWindow(window);

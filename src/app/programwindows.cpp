@@ -1,19 +1,43 @@
 #include "programwindows.h"
 
 #include "dialogs/about/aboutbox.h"
+#include "dialogs/favourites/favouriteswindow.h"
 #include "dialogs/options/optionsdialog.h"
 #include "dialogs/update/downloadwindow.h"
 #include "dialogs/update/updateoffer.h"
 #include "engine/datafolder.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/installer.h"
+#include "query/queryengine.h"
 
 ProgramWindows::ProgramWindows(const ProgramWindowServices &services)
     : m_services(services)
 {
 }
 
-ProgramWindows::~ProgramWindows() = default;
+ProgramWindows::~ProgramWindows()
+{
+    delete m_filterWindow.data();
+}
+
+void ProgramWindows::setMainWindow(MainWindow &mainWindow)
+{
+    m_mainWindow = &mainWindow;
+    mainWindow.engine().setFilterStore(&m_filterStore);
+}
+
+FilterWindow &ProgramWindows::filterWindow()
+{
+    if (!m_filterWindow) {
+        m_filterWindow = new FilterWindow({*this, m_services.popupMenus}, m_mainWindow);
+        // The last step of its load: the current theme.
+        for (const ThemeRecord &theme : m_themes.currentThemes()) {
+            m_filterWindow->UpdateTheme(
+                theme.frmBack, theme.lstBack, theme.lstFore, theme.txtBack, theme.txtFore);
+        }
+    }
+    return *m_filterWindow;
+}
 
 void ProgramWindows::showWindow(WindowId window)
 {
@@ -24,9 +48,26 @@ void ProgramWindows::showWindow(WindowId window)
         showDownload(m_updateOffer ? static_cast<QWidget *>(m_updateOffer.data()) : m_mainWindow);
         break;
     case WindowId::Options: showOptions(); break;
-    case WindowId::Filters:
-    case WindowId::Favourites: break;
+    case WindowId::Filters: {
+        FilterWindow &filters = filterWindow();
+        filters.show();
+        filters.raise();
+        filters.activateWindow();
+        break;
     }
+    case WindowId::Favourites: showFavourites(); break;
+    }
+}
+
+void ProgramWindows::showFavourites()
+{
+    // Created at each opening, so every opening reads the file again.
+    FavouritesWindow favourites(
+        {m_services.popupMenus, m_services.prompts, m_protectedText}, m_mainWindow);
+    m_favourites = &favourites;
+    for (const ThemeRecord &theme : m_themes.currentThemes())
+        favourites.colourFromTheme(theme.frmBack, theme.lstBack, theme.lstFore);
+    favourites.exec();
 }
 
 // The modal windows live for one showing; the pointer lets the shut-down reach one that
@@ -92,11 +133,19 @@ void ProgramWindows::updateTheme(const ThemeRecord &theme)
     m_mainWindow->UpdateTheme(theme);
 }
 
-// The filter window's UpdateTheme(frmBack, lstBack, lstFore, txtBack, txtFore) is called here
-// once the filter window exists; it creates the window on first use.
-void ProgramWindows::updateFilterTheme(uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) { }
+void ProgramWindows::updateFilterTheme(
+    uint32_t frmBack, uint32_t lstBack, uint32_t lstFore, uint32_t txtBack, uint32_t txtFore)
+{
+    filterWindow().UpdateTheme(frmBack, lstBack, lstFore, txtBack, txtFore);
+}
 
-void ProgramWindows::rebuildDisplayedLists() { }
+void ProgramWindows::rebuildDisplayedLists(RebuiltLists lists)
+{
+    QueryEngine &engine = m_mainWindow->engine();
+    engine.UpdateServerList();
+    if (lists == RebuiltLists::ServerAndPlayerLists)
+        engine.UpdatePlayerList();
+}
 
 // The order the windows are unloaded in: About, the colour picker, Download, Filters,
 // Options, the offer, Favourites.
@@ -106,8 +155,42 @@ void ProgramWindows::unloadOtherWindows()
         m_about->reject();
     if (m_download)
         m_download->reject();
+    if (m_filterWindow)
+        m_filterWindow->unload();
     if (m_options)
         m_options->reject();
     if (m_updateOffer)
         m_updateOffer->reject();
+    if (m_favourites)
+        m_favourites->reject();
+}
+
+int ProgramWindows::FilterWindowStore::chkIncludeEmpty() const
+{
+    return m_windows.filterWindow().chkIncludeEmpty();
+}
+
+int ProgramWindows::FilterWindowStore::chkIncludeFull() const
+{
+    return m_windows.filterWindow().chkIncludeFull();
+}
+
+int ProgramWindows::FilterWindowStore::chkIncludePassworded() const
+{
+    return m_windows.filterWindow().chkIncludePassworded();
+}
+
+int ProgramWindows::FilterWindowStore::chkMaxPing() const
+{
+    return m_windows.filterWindow().chkMaxPing();
+}
+
+QString ProgramWindows::FilterWindowStore::txtMaxPing() const
+{
+    return m_windows.filterWindow().txtMaxPing();
+}
+
+QList<FilterRow> ProgramWindows::FilterWindowStore::filterRows() const
+{
+    return m_windows.filterWindow().filterRows();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "dialogs/filters/filterwindow.h"
 #include "dialogs/windowhost.h"
+#include "engine/protectedtext.h"
+#include "query/filterstore.h"
 
 #include <QPointer>
 #include <QUrl>
@@ -9,9 +12,11 @@
 
 class AboutBox;
 class DownloadWindow;
+class FavouritesWindow;
 class MainWindow;
 class OpenFileDialog;
 class OptionsDialog;
+class PopupMenuHost;
 class ProcessStart;
 class Prompts;
 class QNetworkAccessManager;
@@ -25,6 +30,7 @@ class WebPages;
 // The outside world as the other windows reach it.
 struct ProgramWindowServices {
     Prompts &prompts;
+    PopupMenuHost &popupMenus;
     ProcessStart &processStart;
     OpenFileDialog &openFileDialog;
     // The main window's ProxySwitch, which the Options dialog calls when it saves.
@@ -48,7 +54,8 @@ public:
     explicit ProgramWindows(const ProgramWindowServices &services);
     ~ProgramWindows();
 
-    void setMainWindow(MainWindow &mainWindow) { m_mainWindow = &mainWindow; }
+    // Also makes the filter window the engine's filter store.
+    void setMainWindow(MainWindow &mainWindow);
 
     void showWindow(WindowId window) override;
     void applyLanguage(int languageIndex) override;
@@ -57,10 +64,32 @@ public:
     void updateFilterTheme(uint32_t frmBack, uint32_t lstBack, uint32_t lstFore, uint32_t txtBack,
         uint32_t txtFore) override;
     ThemeStore &themes() override { return m_themes; }
-    void rebuildDisplayedLists() override;
+    void rebuildDisplayedLists(RebuiltLists lists) override;
     void unloadOtherWindows() override;
 
+    // The filter window, created and loaded (hidden) on its first access.
+    FilterWindow &filterWindow();
+
 private:
+    // The engine reads the filters through this; the first read creates the window.
+    class FilterWindowStore final : public FilterStore {
+    public:
+        explicit FilterWindowStore(ProgramWindows &windows)
+            : m_windows(windows)
+        {
+        }
+        int chkIncludeEmpty() const override;
+        int chkIncludeFull() const override;
+        int chkIncludePassworded() const override;
+        int chkMaxPing() const override;
+        QString txtMaxPing() const override;
+        QList<FilterRow> filterRows() const override;
+
+    private:
+        ProgramWindows &m_windows;
+    };
+
+    void showFavourites();
     void showOptions();
     void showAbout();
     void showUpdateOffer();
@@ -73,4 +102,9 @@ private:
     QPointer<OptionsDialog> m_options;
     QPointer<UpdateOffer> m_updateOffer;
     QPointer<DownloadWindow> m_download;
+    // Owned by the main window, as a tool window of it.
+    QPointer<FilterWindow> m_filterWindow;
+    QPointer<FavouritesWindow> m_favourites;
+    ProtectedText m_protectedText;
+    FilterWindowStore m_filterStore{*this};
 };

@@ -7,6 +7,9 @@
 // The program's windows other than the main one.
 enum class WindowId { Filters, Favourites, Options, About, UpdateOffer, Download };
 
+// The lists a filter change rebuilds: the Empty switch concerns no player.
+enum class RebuiltLists { ServerList, ServerAndPlayerLists };
+
 // What the main window offers the program's other windows, and what it asks of them. The
 // program's one (app/programwindows.h) creates each window on first use; tests use a fake.
 class WindowHost {
@@ -29,8 +32,9 @@ public:
         = 0;
     // The program's themes and the current theme's name, shared by every window.
     virtual ThemeStore &themes() = 0;
-    // The filter window's call after every change: both displayed lists rebuilt.
-    virtual void rebuildDisplayedLists() = 0;
+    // The filter window's call after every change: UpdateServerList, then (for both)
+    // UpdatePlayerList.
+    virtual void rebuildDisplayedLists(RebuiltLists lists) = 0;
     // The shut-down's step: unloads every window but the main one.
     virtual void unloadOtherWindows() = 0;
 

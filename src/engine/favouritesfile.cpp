@@ -1,5 +1,6 @@
 #include "engine/favouritesfile.h"
 
+#include "engine/datafilewrite.h"
 #include "engine/numbers.h"
 
 #include <QDir>
@@ -17,17 +18,6 @@ constexpr QByteArrayView LineEnd = "\r\n";
 QString latin1(QByteArrayView bytes)
 {
     return QString::fromLatin1(bytes.data(), bytes.size());
-}
-
-// The 8-bit form of a field; CR, LF and character 1 would break the line structure.
-QByteArray fieldBytes(const QString &field)
-{
-    QByteArray bytes = field.toLatin1();
-    for (char &byte : bytes) {
-        if (byte == '\r' || byte == '\n' || byte == FieldSeparator)
-            byte = ' ';
-    }
-    return bytes;
 }
 
 // One line without its line end.
@@ -82,15 +72,35 @@ QList<ServerEntry> parseFavourites(QByteArrayView content)
     return favourites;
 }
 
-std::optional<QList<ServerEntry>> readFavouritesFile(const QString &path)
+FavouritesLoad loadFavouritesFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
+        return {{}, QFileInfo::exists(path)};
     const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError || content.size() < MinimumFileSize)
+    if (file.error() != QFileDevice::NoError)
+        return {{}, true};
+    if (content.size() < MinimumFileSize)
+        return {};
+    return {parseFavourites(content), false};
+}
+
+std::optional<QList<ServerEntry>> readFavouritesFile(const QString &path)
+{
+    FavouritesLoad load = loadFavouritesFile(path);
+    if (load.favourites.isEmpty())
         return std::nullopt;
-    return parseFavourites(content);
+    return std::move(load.favourites);
+}
+
+bool writeFavouritesFile(const QString &path, const QList<QByteArray> &lines)
+{
+    QByteArray content;
+    for (const QByteArray &line : lines) {
+        content += line;
+        content += LineEnd;
+    }
+    return writeWholeFile(path, content);
 }
 
 std::optional<QString> favouritePassword(
@@ -114,8 +124,8 @@ std::optional<QString> favouritePassword(
 QByteArray favouriteLine(
     const QString &addressText, const QString &storedPassword, const QString &name)
 {
-    return fieldBytes(addressText) + FieldSeparator + fieldBytes(storedPassword) + FieldSeparator
-        + fieldBytes(name);
+    return lineField(addressText) + FieldSeparator + lineField(storedPassword) + FieldSeparator
+        + lineField(name);
 }
 
 QByteArray favouriteLine(const ServerEntry &entry)

@@ -25,6 +25,19 @@ QList<ServerEntry> parseFavourites(QByteArrayView content);
 // Missing, unreadable or shorter than 4 bytes: nullopt.
 std::optional<QList<ServerEntry>> readFavouritesFile(const QString &path);
 
+// The same reading for the editor, which must tell a file that is missing or short (no
+// favourites) from one that exists but cannot be read (readFailed), whose favourites it
+// must not overwrite.
+struct FavouritesLoad {
+    QList<ServerEntry> favourites;
+    bool readFailed = false;
+};
+FavouritesLoad loadFavouritesFile(const QString &path);
+
+// The whole file from its lines (each without its line end), every line ended by CR LF.
+// Through QSaveFile: a failure leaves the old file intact. False on failure.
+bool writeFavouritesFile(const QString &path, const QList<QByteArray> &lines);
+
 // The join's lookup: the stored password of the last favourite whose address and port
 // match (the caller unprotects it); nullopt when none matches.
 std::optional<QString> favouritePassword(

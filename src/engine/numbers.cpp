@@ -152,12 +152,20 @@ template<typename Integer> std::optional<Integer> toWholeNumber(double value)
     return static_cast<Integer>(rounded);
 }
 
-template<typename Integer> std::optional<Integer> toWholeNumber(QStringView text)
+std::optional<double> wholeTextNumber(QStringView text)
 {
     const NumberScan scan = scanNumber(text);
     if (!scan.hasDigits || !scan.consumedAll)
         return std::nullopt;
-    return toWholeNumber<Integer>(scan.value);
+    return scan.value;
+}
+
+template<typename Integer> std::optional<Integer> toWholeNumber(QStringView text)
+{
+    const std::optional<double> value = wholeTextNumber(text);
+    if (!value)
+        return std::nullopt;
+    return toWholeNumber<Integer>(*value);
 }
 
 } // namespace
@@ -185,4 +193,9 @@ std::optional<int16_t> toInt16(QStringView text)
 std::optional<int32_t> toInt32(QStringView text)
 {
     return toWholeNumber<int32_t>(text);
+}
+
+std::optional<double> toNumber(QStringView text)
+{
+    return wholeTextNumber(text);
 }

@@ -25,3 +25,6 @@ std::optional<int32_t> toInt32(double value);
 // inside are skipped as they are by LeadingNumber, so "1 2" converts to 12.
 std::optional<int16_t> toInt16(QStringView text);
 std::optional<int32_t> toInt32(QStringView text);
+
+// The same test of a text as a whole number, without the rounding: the value itself.
+std::optional<double> toNumber(QStringView text);

@@ -7,6 +7,8 @@
 struct FilterRow {
     QString VariablePattern;
     QString ValuePattern;
+
+    friend bool operator==(const FilterRow &, const FilterRow &) = default;
 };
 
 // The text of a row the user added and has not named yet; the display rule skips it.
@@ -23,17 +25,4 @@ public:
     virtual int chkMaxPing() const = 0;
     virtual QString txtMaxPing() const = 0;
     virtual QList<FilterRow> filterRows() const = 0;
-};
-
-// Until the filter window exists: the four switches and MaxPingValue read from the
-// settings (with their defaults) at each call, and no rows. A switch whose stored text is
-// not a whole number reads as its default.
-class SettingsFilterStore final : public FilterStore {
-public:
-    int chkIncludeEmpty() const override;
-    int chkIncludeFull() const override;
-    int chkIncludePassworded() const override;
-    int chkMaxPing() const override;
-    QString txtMaxPing() const override;
-    QList<FilterRow> filterRows() const override { return {}; }
 };

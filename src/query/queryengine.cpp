@@ -4,14 +4,35 @@
 #include "query/listrebuild.h"
 #include "query/serverpanes.h"
 
+namespace {
+
+// Every switch at its design value (Empty, Full and Passworded ticked, no maximum ping)
+// and no custom rows.
+class DesignFilterStore final : public FilterStore {
+public:
+    int chkIncludeEmpty() const override { return 1; }
+    int chkIncludeFull() const override { return 1; }
+    int chkIncludePassworded() const override { return 1; }
+    int chkMaxPing() const override { return 0; }
+    QString txtMaxPing() const override { return QStringLiteral("100"); }
+    QList<FilterRow> filterRows() const override { return {}; }
+};
+
+const FilterStore &designFilters()
+{
+    static const DesignFilterStore filters;
+    return filters;
+}
+
+} // namespace
+
 QueryEngine::QueryEngine(
     DisplayedLists lists, const QueryTexts &texts, Prompts &prompts, QObject *parent)
     : QObject(parent)
     , m_lists(lists)
     , m_texts(texts)
     , m_prompts(prompts)
-    , m_settingsFilters(std::make_unique<SettingsFilterStore>())
-    , m_filters(m_settingsFilters.get())
+    , m_filters(&designFilters())
 {
     connect(&m_pool, &SocketPool::dataArrival, this, &QueryEngine::wsHLData_DataArrival);
     connect(&m_wskWMaster, &UdpSocket::dataArrival, this,
@@ -21,9 +42,9 @@ QueryEngine::QueryEngine(
 
 QueryEngine::~QueryEngine() = default;
 
-void QueryEngine::setFilterStore(FilterStore *filters)
+void QueryEngine::setFilterStore(const FilterStore *filters)
 {
-    m_filters = filters ? filters : m_settingsFilters.get();
+    m_filters = filters ? filters : &designFilters();
 }
 
 void QueryEngine::UpdateServerList()

@@ -61,8 +61,9 @@ public:
 
     void setConfig(const Config &config) { m_config = config; }
     const Config &config() const { return m_config; }
-    // The filter window, once it exists; until then the switches come from the settings.
-    void setFilterStore(FilterStore *filters);
+    // The program's filter store (the filter window); until one is given every server is
+    // shown, as by a filter window with its design values and no rows.
+    void setFilterStore(const FilterStore *filters);
     const FilterStore &filterStore() const { return *m_filters; }
     void setPanes(ServerPanes *panes) { m_panes = panes; }
 
@@ -126,8 +127,7 @@ private:
     DisplayedLists m_lists;
     const QueryTexts &m_texts;
     Prompts &m_prompts;
-    std::unique_ptr<FilterStore> m_settingsFilters;
-    FilterStore *m_filters;
+    const FilterStore *m_filters;
     ServerPanes *m_panes = nullptr;
     Config m_config;
 

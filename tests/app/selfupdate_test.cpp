@@ -54,8 +54,8 @@ protected:
         UpdateChecker check(client, server.url(ManifestPath));
         const auto offered = [&check] { return check.LatestVersion().mid(0, 3).join('.'); };
         SignedInstaller signedInstaller(publisher.publicKeyBase64(), offered);
-        ProgramWindows programWindows({prompts, processStart, openFileDialog, check, registry,
-            webPages, sound, network, server.url(""), offered});
+        ProgramWindows programWindows({prompts, popupMenus, processStart, openFileDialog, check,
+            registry, webPages, sound, network, server.url(""), offered});
         MainWindow window({prompts, processStart, openFileDialog, popupMenus, processExit,
             signedInstaller, check, programWindows});
         programWindows.setMainWindow(window);

@@ -29,7 +29,11 @@ public:
         filterThemes.append({{}, frmBack, lstBack, lstFore, txtBack, txtFore});
     }
     ThemeStore &themes() override { return themeStore; }
-    void rebuildDisplayedLists() override { ++rebuilds; }
+    void rebuildDisplayedLists(RebuiltLists lists) override
+    {
+        ++rebuilds;
+        rebuilt.append(lists);
+    }
     void unloadOtherWindows() override
     {
         ++unloads;
@@ -44,6 +48,7 @@ public:
     QList<ThemeRecord> filterThemes; // the five values in their fields of a record
     ThemeStore themeStore;
     int rebuilds = 0;
+    QList<RebuiltLists> rebuilt;
     int unloads = 0;
     std::function<void(WindowId)> onShow;
     std::function<void(int)> onApplyLanguage;

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class ColourSwatch;
+class frmColourPicker;
 class OpenFileDialog;
 class Prompts;
 class QCheckBox;
@@ -38,9 +39,6 @@ public:
     ~OptionsDialog() override;
 
     void Form_Load();
-
-    // Set by the colour picker when it unloads.
-    bool Unloaded = false;
 
     // The message fields of the language set last (empty before any).
     const OptionsTexts &texts() const { return m_texts; }
@@ -95,6 +93,8 @@ private:
     bool OptionsLoaded = false;
     uint32_t EditPrbBack = 0xFF000000;
     uint32_t EditPrbFore = 0xFF000000;
+    // Created on the first swatch click and kept with the dialog.
+    frmColourPicker *m_colourPicker = nullptr;
 
     QTabWidget *tabOptions = nullptr;
     QWidget *pbxSettings = nullptr;

@@ -1,6 +1,7 @@
 #include "optionsdialog.h"
 
 #include "colourswatch.h"
+#include "dialogs/colourpicker/colourpicker.h"
 #include "dialogs/windowhost.h"
 #include "engine/datafolder.h"
 #include "platform/prompts.h"
@@ -180,9 +181,24 @@ void OptionsDialog::cmbTab_Click()
     previewEditedTheme();
 }
 
-// The colour picker is not part of the program yet: a swatch click changes nothing. Once it
-// is, this hands the swatch's shown colour to the picker and previews what it returns.
-void OptionsDialog::swatch_Click(ColourSwatch &) { }
+// The picker runs modally over this dialog (which stays shown: hiding it would end its own
+// exec()). It gets the colour the swatch shows, so a default bar colour goes in as button
+// face or window text; the edited theme is previewed again whether or not a colour came back.
+void OptionsDialog::swatch_Click(ColourSwatch &swatch)
+{
+    if (!m_colourPicker)
+        m_colourPicker = new frmColourPicker(m_services.prompts, this);
+    const std::optional<uint32_t> picked
+        = m_colourPicker->pickColour(swatch.backColour(), cmbLanguage->currentIndex());
+    if (picked) {
+        swatch.setBackColour(*picked);
+        if (&swatch == prbForeColour)
+            EditPrbFore = *picked;
+        else if (&swatch == prbBackColour)
+            EditPrbBack = *picked;
+    }
+    previewEditedTheme();
+}
 
 void OptionsDialog::resetThemePage()
 {

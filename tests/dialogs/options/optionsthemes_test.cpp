@@ -246,13 +246,4 @@ TEST_F(OptionsThemeTest, DefaultsOnTheThemePage)
     }
 }
 
-TEST_F(OptionsThemeTest, ASwatchClickChangesNothingYet)
-{
-    auto dialog = openDialog();
-    windows.previews.clear();
-    emit control<ColourSwatch>(*dialog, "frmBackColour").clicked();
-    EXPECT_EQ(swatchColour(*dialog, "frmBackColour"), 0x8000000Fu);
-    EXPECT_TRUE(windows.previews.isEmpty());
-}
-
 } // namespace

@@ -1,0 +1,196 @@
+// A filter change against a big query: 10,000 servers with 20 variables each and 200,000
+// players listed, five custom filter rows in the filter window. One change rebuilds both
+// displayed lists; a key release in the maximum-ping box with its switch ticked does the same.
+#include "dialogs/filters/filterwindow.h"
+#include "listviews/listview.h"
+#include "platform/ui/popupmenu.h"
+#include "query/displayedrows.h"
+#include "query/listrebuild.h"
+#include "query/querystores.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int Servers = 10'000;
+constexpr int PlayersPerServer = 20;
+constexpr int VariablesPerServer = 20;
+
+ServerVars serverVars(int server)
+{
+    static const char *const names[VariablesPerServer]
+        = {"si_name", "si_map", "si_gametype", "gamename", "si_version", "si_maxplayers",
+            "si_usepass", "sv_punkbuster", "si_pure", "si_fraglimit", "si_timelimit",
+            "si_teamdamage", "si_spectators", "si_warmup", "net_serverdedicated", "si_capturelimit",
+            "si_autobalance", "si_numplayers", "protocol", "fs_game"};
+    ServerVars vars;
+    for (int v = 0; v < VariablesPerServer; ++v) {
+        vars.Vars.append(QString::fromLatin1(names[v]));
+        if (v == 1)
+            vars.Vars.append(QStringLiteral("mp/q4dm%1").arg(server % 9));
+        else if (v == 7) // sv_punkbuster: off on two servers in three
+            vars.Vars.append(server % 3 == 0 ? QStringLiteral("1") : QStringLiteral("0"));
+        else
+            vars.Vars.append(QStringLiteral("value%1").arg((server + v) % 13));
+    }
+    vars.Count = static_cast<int32_t>(vars.Vars.size());
+    return vars;
+}
+
+// The hidden stores as a finished query leaves them.
+QueryStores bigStores()
+{
+    QueryStores stores;
+    for (int s = 1; s <= Servers; ++s) {
+        const int players = s % 4 == 0 ? 0 : PlayersPerServer;
+        ListRow server;
+        server.cells = {QStringLiteral("^1Server %1").arg(s),
+            QStringLiteral("mp/q4dm%1").arg(s % 9), playersCellText(players, 32),
+            QString::number(20 + s % 300), s % 5 == 0 ? QStringLiteral("*") : QString(),
+            QStringLiteral("DM"), QStringLiteral("baseq4"),
+            QStringLiteral("10.0.%1.%2:28004").arg(s / 256).arg(s % 256)};
+        const int index = stores.ltvServerList.addRow(server);
+        stores.ServerVarLists.push_back(serverVars(s));
+        stores.ServerPlayerLists.emplace_back();
+        for (int p = 0; p < PlayersPerServer; ++p) {
+            const QStringList &c = server.cells;
+            ListRow player;
+            player.cells = {QStringLiteral("^2Player%1").arg(p), QStringLiteral("[clan]"),
+                QString::number(p * 7), QStringLiteral("25000"), c[0], c[1], c[2], c[3], c[4], c[5],
+                c[6], c[7]};
+            player.tag = QString::number(index);
+            stores.ltvPlayerList.addRow(player);
+        }
+    }
+    return stores;
+}
+
+// The main window's rebuilds over the stores, reading the filter window.
+class Rebuilds final : public WindowHost {
+public:
+    void showWindow(WindowId) override { }
+    void applyLanguage(int) override { }
+    void applyTheme() override { }
+    void updateTheme(const ThemeRecord &) override { }
+    void updateFilterTheme(uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) override { }
+    ThemeStore &themes() override { return themeStore; }
+    void unloadOtherWindows() override { }
+    void rebuildDisplayedLists(RebuiltLists lists) override
+    {
+        UpdateServerList(stores, lstServerList.model(), *filters, lblServers, found);
+        if (lists == RebuiltLists::ServerAndPlayerLists)
+            UpdatePlayerList(stores, lstPlayerList.model(), *filters, lblPlayers, found);
+        QApplication::processEvents();
+    }
+
+    ThemeStore themeStore;
+    QueryStores stores = bigStores();
+    ListView lstServerList;
+    ListView lstPlayerList;
+    const FilterStore *filters = nullptr;
+    QString lblServers = QStringLiteral("0 servers found");
+    QString lblPlayers = QStringLiteral("0 players found");
+    QString found = QStringLiteral("found");
+};
+
+class NoMenus final : public PopupMenuHost {
+public:
+    void popup(QMenu &, const QPoint &) override { }
+};
+
+struct Setup {
+    Setup()
+    {
+        for (ListView *list : {&host.lstServerList, &host.lstPlayerList}) {
+            for (int c = 0; c < 12; ++c)
+                list->addColumn(QStringLiteral("C%1").arg(c), QStringLiteral("column"), 60);
+            list->resize(1000, 500);
+            list->show();
+        }
+        host.filters = &window;
+        const FilterRow rows[] = {{QStringLiteral("si_map"), QStringLiteral("mp/q4dm*")},
+            {QStringLiteral("gamename"), QStringLiteral("value*")},
+            {QStringLiteral("si_gametype"), QStringLiteral("*")},
+            {QStringLiteral("sv_punkbuster"), QStringLiteral("0")},
+            {QStringLiteral("fs_g*"), QStringLiteral("*")}};
+        for (const FilterRow &row : rows)
+            window.list().model().addRow({row.VariablePattern, row.ValuePattern});
+        host.rebuildDisplayedLists(RebuiltLists::ServerAndPlayerLists);
+    }
+
+    Rebuilds host;
+    NoMenus menus;
+    FilterWindow window{{host, menus}};
+};
+
+// Made in main and gone before the application.
+std::unique_ptr<Setup> shared;
+
+Setup &setup()
+{
+    if (!shared)
+        shared = std::make_unique<Setup>();
+    return *shared;
+}
+
+void BM_FilterChangeRebuildsBothLists(benchmark::State &state)
+{
+    Setup &s = setup();
+    QCheckBox *full = s.window.findChild<QCheckBox *>(QStringLiteral("chkIncludeFull"));
+    for (auto _ : state)
+        full->click();
+    state.counters["servers_shown"] = s.host.lstServerList.model().rowCount();
+    state.counters["players_shown"] = s.host.lstPlayerList.model().rowCount();
+}
+BENCHMARK(BM_FilterChangeRebuildsBothLists)->Unit(benchmark::kMillisecond)->Iterations(6);
+
+void BM_MaxPingKeyReleaseWithTheSwitchOn(benchmark::State &state)
+{
+    Setup &s = setup();
+    QCheckBox *maxPing = s.window.findChild<QCheckBox *>(QStringLiteral("chkMaxPing"));
+    if (!maxPing->isChecked())
+        maxPing->click();
+    QLineEdit *box = s.window.findChild<QLineEdit *>(QStringLiteral("txtMaxPing"));
+    int n = 0;
+    for (auto _ : state) {
+        // Typing the last digit of "200" or "205" in turn: one key release each.
+        state.PauseTiming();
+        box->setText(QStringLiteral("20"));
+        state.ResumeTiming();
+        QTest::keyClick(box, n++ % 2 == 0 ? Qt::Key_0 : Qt::Key_5);
+    }
+    state.counters["servers_shown"] = s.host.lstServerList.model().rowCount();
+}
+BENCHMARK(BM_MaxPingKeyReleaseWithTheSwitchOn)->Unit(benchmark::kMillisecond)->Iterations(6);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Its own settings and data folder, so the filter window saves nothing of the user's.
+    const QTemporaryDir scratch;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(scratch.filePath(QStringLiteral("config"))));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(scratch.filePath(QStringLiteral("data"))));
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    shared.reset();
+    std::printf("Goals: one filter change (both lists rebuilt) < 200 ms; one key release in the "
+                "maximum-ping box with its switch ticked < 200 ms.\n");
+    return 0;
+}

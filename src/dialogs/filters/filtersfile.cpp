@@ -1,0 +1,64 @@
+#include "filtersfile.h"
+
+#include "engine/datafilewrite.h"
+
+#include <QFile>
+
+namespace {
+
+constexpr char FieldSeparator = '\x01';
+
+QString latin1(QByteArrayView bytes)
+{
+    return QString::fromLatin1(bytes.data(), bytes.size());
+}
+
+} // namespace
+
+QList<FilterRow> parseFilters(QByteArrayView content)
+{
+    QList<FilterRow> rows;
+    qsizetype start = 0;
+    while (start < content.size()) {
+        qsizetype lineFeed = content.indexOf('\n', start);
+        if (lineFeed < 0)
+            lineFeed = content.size();
+        QByteArrayView line = content.sliced(start, lineFeed - start);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        const qsizetype separator = line.indexOf(FieldSeparator);
+        if (separator < 0)
+            break;
+        rows.append({latin1(line.first(separator)), latin1(line.sliced(separator + 1))});
+        start = lineFeed + 1;
+    }
+    return rows;
+}
+
+QList<FilterRow> readFiltersFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {};
+    return parseFilters(content);
+}
+
+QByteArray filtersFileContent(const QList<FilterRow> &rows)
+{
+    QByteArray content;
+    for (const FilterRow &row : rows) {
+        content += lineField(row.VariablePattern);
+        content += FieldSeparator;
+        content += lineField(row.ValuePattern);
+        content += "\r\n";
+    }
+    return content;
+}
+
+bool writeFiltersFile(const QString &path, const QList<FilterRow> &rows)
+{
+    return writeWholeFile(path, filtersFileContent(rows));
+}

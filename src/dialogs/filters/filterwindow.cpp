@@ -1,0 +1,298 @@
+#include "filterwindow.h"
+
+#include "controls/controlcolours.h"
+#include "controls/windowcaptions.h"
+#include "dialogs/filters/filtercommit.h"
+#include "dialogs/filters/filtersfile.h"
+#include "engine/datafolder.h"
+#include "engine/settingkeys.h"
+#include "engine/settingsstore.h"
+#include "listviews/editorlist.h"
+#include "listviews/listsort.h"
+#include "listviews/listview.h"
+#include "localisation/filterstexts.h"
+#include "localisation/languageindex.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+constexpr int MaxPingLength = 3;
+
+// Check boxes hold the original's 0 and 1; Qt's ticked state is 2.
+int boxValue(const QCheckBox &box)
+{
+    return box.isChecked() ? 1 : 0;
+}
+
+// A stored switch other than "0" or "1" reads as the box's default.
+bool storedSwitch(const QString &key, bool ticked)
+{
+    const QString stored = MasterQuery::setting(key, ticked ? 1 : 0);
+    if (stored == QLatin1String("0") || stored == QLatin1String("1"))
+        return stored == QLatin1String("1");
+    return ticked;
+}
+
+QString filtersFilePath()
+{
+    return dataFilePath(FiltersFileName);
+}
+
+} // namespace
+
+FilterWindow::FilterWindow(const Services &services, QWidget *owner)
+    : QWidget(owner, Qt::Tool)
+    , m_services(services)
+{
+    setObjectName(QStringLiteral("frmFilters"));
+    setWindowTitle(QStringLiteral("Filters"));
+    createControls();
+    connectControls();
+    Form_Load();
+}
+
+FilterWindow::~FilterWindow() = default;
+
+void FilterWindow::createControls()
+{
+    const auto place = [this](QWidget *control, const char *name, QRect rect) {
+        control->setObjectName(QString::fromLatin1(name));
+        control->setGeometry(rect);
+    };
+    const auto checkBox = [&](const char *name, const char *caption, QRect rect) {
+        auto *box = new QCheckBox(QString::fromLatin1(caption), this);
+        place(box, name, rect);
+        return box;
+    };
+    lblBuiltIn = new QLabel(QStringLiteral("Built in filters:"), this);
+    place(lblBuiltIn, "lblBuiltIn", {8, 8, 200, 16});
+    lblBuiltIn->setAutoFillBackground(true);
+    chkIncludeEmptyBox = checkBox("chkIncludeEmpty", "Empty", {16, 28, 130, 18});
+    chkIncludeFullBox = checkBox("chkIncludeFull", "Full", {16, 48, 130, 18});
+    chkIncludePasswordedBox = checkBox("chkIncludePassworded", "Passworded", {150, 28, 140, 18});
+    chkMaxPingBox = checkBox("chkMaxPing", "Maximum Ping:", {150, 48, 104, 18});
+    txtMaxPingBox = new QLineEdit(this);
+    place(txtMaxPingBox, "txtMaxPing", {256, 47, 36, 20});
+    txtMaxPingBox->setMaxLength(MaxPingLength);
+    txtMaxPingBox->installEventFilter(this);
+    lstFilters = new ListView(this);
+    place(lstFilters, "lstFilters", {8, 74, 284, 170});
+    lblExample = new QLabel(this);
+    place(lblExample, "lblExample", {8, 248, 284, 34});
+    lblExample->setTextFormat(Qt::PlainText);
+    cmdNew = new QPushButton(QStringLiteral("New"), this);
+    place(cmdNew, "cmdNew", {8, 288, 80, 24});
+    cmdRemove = new QPushButton(QStringLiteral("Remove"), this);
+    place(cmdRemove, "cmdRemove", {96, 288, 80, 24});
+    for (QPushButton *button : {cmdNew, cmdRemove})
+        button->setAutoDefault(false);
+    setFixedSize(300, 320);
+}
+
+void FilterWindow::connectControls()
+{
+    connect(chkIncludeEmptyBox, &QCheckBox::clicked, this, &FilterWindow::chkIncludeEmpty_Click);
+    connect(chkIncludeFullBox, &QCheckBox::clicked, this, &FilterWindow::chkIncludeFull_Click);
+    connect(chkIncludePasswordedBox, &QCheckBox::clicked, this,
+        &FilterWindow::chkIncludePassworded_Click);
+    connect(chkMaxPingBox, &QCheckBox::clicked, this, &FilterWindow::chkMaxPing_Click);
+    connect(cmdNew, &QPushButton::clicked, this, &FilterWindow::cmdNew_Click);
+    connect(cmdRemove, &QPushButton::clicked, this, &FilterWindow::cmdRemove_Click);
+    m_editorList = std::make_unique<EditorList>(*this, *lstFilters, ListId::Filters,
+        m_services.popupMenus,
+        EditorList::Commands{
+            [this](const CellEdit &edit, const QString &text) { txtEdit_LostFocus(edit, text); },
+            [this] { cmdNew_Click(); }, [this] { cmdRemove_Click(); }});
+    connectHeaderSort(*lstFilters, ListId::Filters);
+}
+
+void FilterWindow::Form_Load()
+{
+    const std::span<const int> widths = designWidths(ListId::Filters);
+    const FiltersTexts english = *filtersTexts(0);
+    for (int c = 0; c < static_cast<int>(widths.size()); ++c)
+        lstFilters->addColumn(
+            QStringLiteral("Fi%1").arg(c), english.lstFilters.value(c), widths[c]);
+    m_editorList->restoreColumnLayout();
+
+    ApplyLanguage(LanguageIndex());
+
+    chkIncludeEmptyBox->setChecked(storedSwitch(SettingKeys::IncludeEmpty, true));
+    chkIncludeFullBox->setChecked(storedSwitch(SettingKeys::IncludeFull, true));
+    chkIncludePasswordedBox->setChecked(storedSwitch(SettingKeys::IncludePassworded, true));
+    chkMaxPingBox->setChecked(storedSwitch(SettingKeys::MaxPing, false));
+    txtMaxPingBox->setText(MasterQuery::setting(SettingKeys::MaxPingValue, QStringLiteral("100")));
+
+    LoadFiltersFile();
+    restoreSort(*lstFilters, ListId::Filters);
+}
+
+void FilterWindow::ApplyLanguage(int languageIndex)
+{
+    const std::optional<FiltersTexts> texts = filtersTexts(languageIndex);
+    if (!texts)
+        return;
+    applyCaptions(*this, filtersCaptions(*texts));
+    for (int c = 0; c < texts->lstFilters.size(); ++c)
+        lstFilters->model().setColumnTitle(c, texts->lstFilters[c]);
+}
+
+void FilterWindow::UpdateTheme(
+    uint32_t frmBack, uint32_t lstBack, uint32_t lstFore, uint32_t txtBack, uint32_t txtFore)
+{
+    for (QWidget *control : std::initializer_list<QWidget *>{this, lblBuiltIn, chkIncludeEmptyBox,
+             chkIncludeFullBox, chkIncludePasswordedBox, chkMaxPingBox})
+        setBackColour(*control, frmBack);
+    setBackColour(*txtMaxPingBox, txtBack);
+    setForeColour(*txtMaxPingBox, txtFore);
+    lstFilters->setBackColour(lstBack);
+    lstFilters->setForeColour(lstFore);
+}
+
+int FilterWindow::chkIncludeEmpty() const
+{
+    return boxValue(*chkIncludeEmptyBox);
+}
+
+int FilterWindow::chkIncludeFull() const
+{
+    return boxValue(*chkIncludeFullBox);
+}
+
+int FilterWindow::chkIncludePassworded() const
+{
+    return boxValue(*chkIncludePasswordedBox);
+}
+
+int FilterWindow::chkMaxPing() const
+{
+    return boxValue(*chkMaxPingBox);
+}
+
+QString FilterWindow::txtMaxPing() const
+{
+    return txtMaxPingBox->text();
+}
+
+QList<FilterRow> FilterWindow::filterRows() const
+{
+    const ListModel &rows = lstFilters->model();
+    QList<FilterRow> filters;
+    filters.reserve(rows.rowCount());
+    for (int i = 1; i <= rows.rowCount(); ++i)
+        filters.append({rows.cell(i, 0), rows.cell(i, 1)});
+    return filters;
+}
+
+void FilterWindow::saveSwitch(const QString &key, const QCheckBox &box)
+{
+    MasterQuery::saveSetting(key, QString::number(boxValue(box)));
+}
+
+void FilterWindow::rebuild(RebuiltLists lists)
+{
+    m_services.host.rebuildDisplayedLists(lists);
+}
+
+void FilterWindow::chkIncludeEmpty_Click()
+{
+    saveSwitch(SettingKeys::IncludeEmpty, *chkIncludeEmptyBox);
+    rebuild(RebuiltLists::ServerList);
+}
+
+void FilterWindow::chkIncludeFull_Click()
+{
+    saveSwitch(SettingKeys::IncludeFull, *chkIncludeFullBox);
+    rebuild(RebuiltLists::ServerAndPlayerLists);
+}
+
+void FilterWindow::chkIncludePassworded_Click()
+{
+    saveSwitch(SettingKeys::IncludePassworded, *chkIncludePasswordedBox);
+    rebuild(RebuiltLists::ServerAndPlayerLists);
+}
+
+void FilterWindow::chkMaxPing_Click()
+{
+    saveSwitch(SettingKeys::MaxPing, *chkMaxPingBox);
+    rebuild(RebuiltLists::ServerAndPlayerLists);
+}
+
+void FilterWindow::txtMaxPing_KeyUp()
+{
+    MasterQuery::saveSetting(SettingKeys::MaxPingValue, txtMaxPingBox->text());
+    if (chkMaxPingBox->isChecked())
+        rebuild(RebuiltLists::ServerAndPlayerLists);
+}
+
+void FilterWindow::cmdNew_Click()
+{
+    lstFilters->model().addRow({NewFilterText, QString()});
+}
+
+void FilterWindow::cmdRemove_Click()
+{
+    const int row = lstFilters->selectedRow();
+    if (row < 1)
+        return;
+    lstFilters->model().removeRow(row);
+    SaveFiltersFile();
+    rebuild(RebuiltLists::ServerAndPlayerLists);
+}
+
+void FilterWindow::txtEdit_LostFocus(const CellEdit &edit, const QString &text)
+{
+    ListModel &rows = lstFilters->model();
+    if (edit.EditingSubItem) {
+        rows.setCell(
+            edit.EditRow, edit.EditColumn, committedFilterValue(rows.cell(edit.EditRow, 0), text));
+    } else {
+        rows.setCell(edit.EditRow, 0, committedFilterVariable(text));
+    }
+    SaveFiltersFile();
+    rebuild(RebuiltLists::ServerAndPlayerLists);
+}
+
+void FilterWindow::SaveFiltersFile()
+{
+    // A failure leaves the old file whole; the next save writes the whole list again.
+    writeFiltersFile(filtersFilePath(), filterRows());
+}
+
+void FilterWindow::LoadFiltersFile()
+{
+    for (const FilterRow &row : readFiltersFile(filtersFilePath()))
+        lstFilters->model().addRow({row.VariablePattern, row.ValuePattern});
+}
+
+void FilterWindow::unload()
+{
+    m_unloading = true;
+    close();
+}
+
+void FilterWindow::closeEvent(QCloseEvent *event)
+{
+    if (!m_unloading) {
+        // The user's close only hides the window, with its rows, boxes and layout.
+        event->ignore();
+        hide();
+        return;
+    }
+    m_editorList->saveColumnLayout();
+    QWidget::closeEvent(event);
+}
+
+bool FilterWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == txtMaxPingBox && event->type() == QEvent::KeyRelease
+        && !static_cast<QKeyEvent *>(event)->isAutoRepeat())
+        txtMaxPing_KeyUp();
+    return QWidget::eventFilter(watched, event);
+}
