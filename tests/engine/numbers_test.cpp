@@ -6,6 +6,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -71,8 +72,12 @@ TEST(LeadingNumber, IgnoresTheCLocale)
 {
     const char* const previous = std::setlocale(LC_NUMERIC, nullptr);
     const std::string restore = previous ? previous : "C";
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8")) {
+        // scripts/deps generates one; a CI run must not pass by skipping.
+        if (std::getenv("SENTREL_DEEP_CHECKS"))
+            FAIL() << "no locale with a decimal comma installed";
         GTEST_SKIP() << "no locale with a decimal comma installed";
+    }
     const double withPoint = LeadingNumber(u"2.5");
     const double withComma = LeadingNumber(u"2,5");
     std::setlocale(LC_NUMERIC, restore.c_str());

@@ -114,16 +114,38 @@ TEST_F(WindowTest, QueryMastersAgainstTheFarmShowsEveryAnsweringServer)
         << status.text().toStdString();
 
     const QueryStores &stores = window->engine().stores();
-    // 72 well-formed answers; the damaged replies that still parse add at most five more.
-    EXPECT_GE(stores.ltvServerList.rowCount(), 72);
-    EXPECT_LE(stores.ltvServerList.rowCount(), 77);
+    // 72 well-formed answers and every damaged reply, each read as far as it goes.
+    EXPECT_EQ(stores.ltvServerList.rowCount(), 77);
+    struct Damaged {
+        const char *damage;
+        int port;
+        QStringList cells; // name, map, players
+    };
+    const Damaged damaged[] = {
+        {"truncated", 33572, {"Rocket House 73", "mp/q4dm3", "7/8"}},
+        {"no end of the variables", 33573, {"^4Red^7Clan 74", "mp/q4dm6", "7/8"}},
+        {"another challenge", 33574, {"noname", "nomap", "6/0"}},
+        {"huge garbage", 33575, {"noname", "nomap", "91/0"}},
+        {"player name without its end", 33576, {"^6Frag^7Server 77", "mp/q4ctf5", "0/20"}},
+    };
+    for (const Damaged &d : damaged) {
+        SCOPED_TRACE(d.damage);
+        const QString address = farmAddress + ":" + QString::number(d.port);
+        int row = 0;
+        for (int i = 1; i <= stores.ltvServerList.rowCount() && row == 0; ++i) {
+            if (stores.ltvServerList.cell(i, 7) == address)
+                row = i;
+        }
+        ASSERT_NE(row, 0);
+        EXPECT_EQ(stores.ltvServerList.row(row).cells.mid(0, 3), d.cells);
+    }
     const ListModel &servers = control<ListView>(*window, "lstServerList").model();
     const ListModel &players = control<ListView>(*window, "lstPlayerList").model();
     EXPECT_EQ(servers.rowCount(), stores.ltvServerList.rowCount()); // every switch is on
     EXPECT_EQ(control<QLabel>(*window, "lblServers").text(),
         QString::number(servers.rowCount()) + " servers found");
-    EXPECT_EQ(control<QLabel>(*window, "lblPlayers").text(),
-        QString::number(players.rowCount()) + " players found");
+    EXPECT_EQ(players.rowCount(), 663);
+    EXPECT_EQ(control<QLabel>(*window, "lblPlayers").text(), "663 players found");
     EXPECT_EQ(window->engine().RetryList().size(), 2);
 }
 

@@ -235,10 +235,37 @@ TEST(Farm, MalformedServersDamageTheirRepliesInEachWay)
     EXPECT_FALSE(replies[0].endsWith(QByteArray("\x20\x01\0\0\0", 5))) << "truncated";
     EXPECT_FALSE(replies[1].contains(threeZeros)) << "no end of the variables";
     EXPECT_NE(replies[2].mid(15, 4), Challenge) << "another challenge";
-    EXPECT_GT(replies[3].size(), 60000) << "huge garbage";
     EXPECT_FALSE(replies[4].endsWith('\0')) << "player name without its end";
-    for (const QByteArray &reply : replies) // none of them may bring the parser down
-        parseInfoResponse(reply, 20);
+
+    // What the program's parser makes of each with the default seed: a damaged reply is
+    // read as far as it goes, never brought to an error.
+    struct Outcome {
+        const char *damage;
+        qsizetype size;
+        const char *name;
+        const char *map;
+        int records;
+        int variables;
+    };
+    const Outcome outcomes[] = {
+        {"truncated", 281, "^8Dark^7Clan 1", "mp/q4ctf5", 7, 24},
+        {"no end of the variables", 309, "Frag Pit 2", "mp/q4dm3", 7, 29},
+        {"another challenge", 930, "noname", "nomap", 29, 31},
+        {"huge garbage", 65507, "noname", "nomap", 0, 236}, // the largest datagram
+        {"player name without its end", 359, "Plasma House 5", "mp/q4dm4", 0, 28},
+    };
+    for (int i = 0; i < 5; ++i) {
+        const Outcome &expected = outcomes[i];
+        SCOPED_TRACE(expected.damage);
+        const ParsedReply parsed = parseInfoResponse(replies[i], 20);
+        EXPECT_EQ(replies[i].size(), expected.size);
+        EXPECT_FALSE(parsed.TooShort);
+        EXPECT_EQ(parsed.Name, QString::fromUtf8(expected.name));
+        EXPECT_EQ(parsed.Map, QString::fromUtf8(expected.map));
+        EXPECT_EQ(parsed.RecordCount, expected.records);
+        EXPECT_EQ(parsed.Records.size(), expected.records);
+        EXPECT_EQ(parsed.Vars.Count, expected.variables);
+    }
 }
 
 } // namespace
