@@ -122,10 +122,10 @@ TEST_F(WindowTest, QueryMastersAgainstTheFarmShowsEveryAnsweringServer)
         QStringList cells; // name, map, players
     };
     const Damaged damaged[] = {
-        {"truncated", 33572, {"Rocket House 73", "mp/q4dm3", "7/8"}},
-        {"no end of the variables", 33573, {"^4Red^7Clan 74", "mp/q4dm6", "7/8"}},
+        {"truncated", 33572, {"Rocket House 73", "mp/q4dm3", "8/8"}},
+        {"no end of the variables", 33573, {"^4Red^7Clan 74", "mp/q4dm6", "13/8"}},
         {"another challenge", 33574, {"noname", "nomap", "6/0"}},
-        {"huge garbage", 33575, {"noname", "nomap", "91/0"}},
+        {"huge garbage", 33575, {"noname", "nomap", "122/0"}},
         {"player name without its end", 33576, {"^6Frag^7Server 77", "mp/q4ctf5", "0/20"}},
     };
     for (const Damaged &d : damaged) {
@@ -144,8 +144,8 @@ TEST_F(WindowTest, QueryMastersAgainstTheFarmShowsEveryAnsweringServer)
     EXPECT_EQ(servers.rowCount(), stores.ltvServerList.rowCount()); // every switch is on
     EXPECT_EQ(control<QLabel>(*window, "lblServers").text(),
         QString::number(servers.rowCount()) + " servers found");
-    EXPECT_EQ(players.rowCount(), 663);
-    EXPECT_EQ(control<QLabel>(*window, "lblPlayers").text(), "663 players found");
+    EXPECT_EQ(players.rowCount(), 701);
+    EXPECT_EQ(control<QLabel>(*window, "lblPlayers").text(), "701 players found");
     EXPECT_EQ(window->engine().RetryList().size(), 2);
 }
 

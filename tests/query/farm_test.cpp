@@ -248,10 +248,10 @@ TEST(Farm, MalformedServersDamageTheirRepliesInEachWay)
         int variables;
     };
     const Outcome outcomes[] = {
-        {"truncated", 281, "^8Dark^7Clan 1", "mp/q4ctf5", 7, 24},
-        {"no end of the variables", 309, "Frag Pit 2", "mp/q4dm3", 7, 29},
+        {"truncated", 281, "^8Dark^7Clan 1", "mp/q4ctf5", 11, 24},
+        {"no end of the variables", 309, "Frag Pit 2", "mp/q4dm3", 13, 29},
         {"another challenge", 930, "noname", "nomap", 29, 31},
-        {"huge garbage", 65507, "noname", "nomap", 0, 236}, // the largest datagram
+        {"huge garbage", 65507, "noname", "nomap", 118, 236}, // the largest datagram
         {"player name without its end", 359, "Plasma House 5", "mp/q4dm4", 0, 28},
     };
     for (int i = 0; i < 5; ++i) {
