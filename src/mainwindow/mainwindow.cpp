@@ -4,13 +4,13 @@
 #include "controls/resizer.h"
 #include "designlayout.h"
 #include "dialogs/windowhost.h"
-#include "findbox.h"
-#include "query/queryengine.h"
 #include "engine/settingsstore.h"
+#include "findbox.h"
 #include "joinserver.h"
-#include "listviews/listcontract.h"
 #include "listshortcuts.h"
+#include "listviews/listcontract.h"
 #include "listviews/listview.h"
+#include "query/queryengine.h"
 #include "selectedserverpanes.h"
 
 #include <QEvent>

@@ -3,9 +3,9 @@
 #include "../query/farmprocess.h"
 #include "../query/loopbackpeers.h"
 #include "controls/historybox.h"
-#include "query/queryengine.h"
 #include "engine/settingkeys.h"
 #include "listviews/listview.h"
+#include "query/queryengine.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -26,9 +26,12 @@ protected:
         gamePort = Loopback::freePortRange(3, 31000);
         QList<QByteArray> records;
         for (int i = 0; i < 3; ++i) {
-            servers.push_back(Loopback::gameServer(address, gamePort + i, [i] {
-                return Loopback::simpleStatus("^2Server " + QByteArray::number(i), i + 1, 8);
-            }, replyDelayMs));
+            servers.push_back(Loopback::gameServer(
+                address, gamePort + i,
+                [i] {
+                    return Loopback::simpleStatus("^2Server " + QByteArray::number(i), i + 1, 8);
+                },
+                replyDelayMs));
             records.append(Loopback::masterRecord(address, gamePort + i));
         }
         master = Loopback::master(address, records);
@@ -59,7 +62,8 @@ TEST_F(WindowQueryTest, QueryMastersFillsTheListsAndEndsDoneInGreen)
     auto window = showWindow();
     auto &status = control<QLabel>(*window, "lblStatus");
     QTest::mouseClick(&control<QPushButton>(*window, "cmdGet"), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return status.text() == "Done"; }, 5000)) << status.text().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return status.text() == "Done"; }, 5000))
+        << status.text().toStdString();
 
     EXPECT_EQ(control<ListView>(*window, "lstServerList").model().rowCount(), 3);
     EXPECT_EQ(control<ListView>(*window, "lstPlayerList").model().rowCount(), 6);

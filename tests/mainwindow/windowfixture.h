@@ -43,8 +43,8 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QSettings store(QSettings::IniFormat, QSettings::UserScope, MasterQuery::AppName,
-            MasterQuery::AppName);
+        QSettings store(
+            QSettings::IniFormat, QSettings::UserScope, MasterQuery::AppName, MasterQuery::AppName);
         store.clear();
         // No update check unless a test asks for one.
         MasterQuery::saveSetting(QStringLiteral("AutoUpdate"), QStringLiteral("0"));
@@ -91,7 +91,10 @@ protected:
         window.engine().setConfig(config);
     }
 
-    static QString stored(const QString &key) { return MasterQuery::setting(key, QStringLiteral("<missing>")); }
+    static QString stored(const QString &key)
+    {
+        return MasterQuery::setting(key, QStringLiteral("<missing>"));
+    }
 
     FakePrompts prompts;
     FakeProcessStart processStart;
