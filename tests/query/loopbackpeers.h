@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QHostAddress>
 #include <QList>
 #include <QRandomGenerator>
