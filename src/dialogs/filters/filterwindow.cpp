@@ -62,7 +62,7 @@ FilterWindow::~FilterWindow() = default;
 
 void FilterWindow::createControls()
 {
-    const auto place = [this](QWidget *control, const char *name, QRect rect) {
+    const auto place = [](QWidget *control, const char *name, QRect rect) {
         namedControl(control, name)->setGeometry(rect);
     };
     const auto checkBox = [&](const char *name, const char *caption, QRect rect) {
