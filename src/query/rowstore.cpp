@@ -15,15 +15,32 @@ bool sameData(const QStringList &a, const QStringList &b)
     return a.size() == b.size() && (a.isEmpty() || a.constData() == b.constData());
 }
 
+const QString &emptyText()
+{
+    static const QString empty;
+    return empty;
 }
 
-QString RowStore::Stored::cell(int c) const
+}
+
+const QString &RowStore::Stored::cell(int c) const
 {
     if (c < 0)
-        return {};
+        return emptyText();
     if (c < cells.size())
         return cells[c];
-    return common->sharedCells.value(c - cells.size());
+    const qsizetype shared = c - cells.size();
+    return shared < common->sharedCells.size() ? common->sharedCells[shared] : emptyText();
+}
+
+const QString &RowStore::cellText(int i, int c) const
+{
+    return validRow(i) ? stored(i).cell(c) : emptyText();
+}
+
+const QString &RowStore::tagText(int i) const
+{
+    return validRow(i) ? stored(i).common->tag : emptyText();
 }
 
 RowStore::Common &RowStore::Stored::ownCommon()
@@ -76,7 +93,7 @@ void RowStore::setCell(int i, int c, const QString &text)
 
 QString RowStore::rowTag(int i) const
 {
-    return validRow(i) ? stored(i).common->tag : QString();
+    return tagText(i);
 }
 
 QString RowStore::cellTag(int i, int c) const

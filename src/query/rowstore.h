@@ -23,7 +23,10 @@ public:
     // Row i (which must be valid) put together, its shared cells after its own.
     ListRow row(int i) const;
 
-    QString cell(int i, int c) const { return validRow(i) ? stored(i).cell(c) : QString(); }
+    QString cell(int i, int c) const { return cellText(i, c); }
+    // The same without a copy, for scans over many rows; valid until the store changes.
+    const QString &cellText(int i, int c) const;
+    const QString &tagText(int i) const;
     void setCell(int i, int c, const QString &text);
     QString rowTag(int i) const;
     QString cellTag(int i, int c) const;
@@ -44,7 +47,7 @@ private:
         QStringList cells;
         std::shared_ptr<Common> common;
 
-        QString cell(int c) const;
+        const QString &cell(int c) const;
         Common &ownCommon(); // copied first when other rows share it
     };
 
