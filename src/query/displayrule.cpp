@@ -3,6 +3,8 @@
 #include "engine/numbers.h"
 #include "engine/patternmatch.h"
 
+#include <algorithm>
+
 namespace {
 
 // The one row that a server without the variable meets; compared as plain text.
@@ -12,16 +14,28 @@ bool isMetWhenAbsent(const QString &loweredVariable, const FilterRow &row)
         && row.ValuePattern == QLatin1String("0");
 }
 
-// Whether the server meets one filter row; loweredVars holds the variables lower-cased.
-bool meetsRow(const QStringList &loweredVars, const FilterRow &row)
+// A pattern without any of its special characters matches only its own text.
+bool matches(const QString &text, const QString &pattern)
+{
+    static const auto isSpecial
+        = [](QChar c) { return c == u'?' || c == u'*' || c == u'#' || c == u'['; };
+    if (std::none_of(pattern.begin(), pattern.end(), isSpecial))
+        return text == pattern;
+    return PatternMatch(text, pattern);
+}
+
+// Whether the server meets one filter row; loweredNames holds the variable names
+// lower-cased, vars the names and values as received.
+bool meetsRow(const QStringList &loweredNames, const QStringList &vars, const FilterRow &row)
 {
     const QString variablePattern = row.VariablePattern.toLower();
-    for (qsizetype i = 0; i < loweredVars.size(); i += 2) {
-        if (!PatternMatch(loweredVars[i], variablePattern))
+    for (qsizetype n = 0; n < loweredNames.size(); ++n) {
+        if (!matches(loweredNames[n], variablePattern))
             continue;
         // A name at the end without its value reads the value as empty.
-        const QString value = i + 1 < loweredVars.size() ? loweredVars[i + 1] : QString();
-        return PatternMatch(value, row.ValuePattern.toLower());
+        const qsizetype value = 2 * n + 1;
+        return matches(
+            value < vars.size() ? vars[value].toLower() : QString(), row.ValuePattern.toLower());
     }
     return isMetWhenAbsent(variablePattern, row);
 }
@@ -30,17 +44,18 @@ bool meetsRow(const QStringList &loweredVars, const FilterRow &row)
 
 bool MatchesServerFilters(const ServerVars &vars, const QList<FilterRow> &rows)
 {
-    QStringList loweredVars;
+    QStringList loweredNames;
     for (const FilterRow &row : rows) {
         if (row.VariablePattern == NewFilterText)
             continue;
-        // Lower-cased once, when the first row that needs them comes.
-        if (loweredVars.isEmpty() && !vars.Vars.isEmpty()) {
-            loweredVars.reserve(vars.Vars.size());
-            for (const QString &token : vars.Vars)
-                loweredVars.append(token.toLower());
+        // Lower-cased once, when the first row that needs them comes; a value only when
+        // its name matches.
+        if (loweredNames.isEmpty() && !vars.Vars.isEmpty()) {
+            loweredNames.reserve((vars.Vars.size() + 1) / 2);
+            for (qsizetype i = 0; i < vars.Vars.size(); i += 2)
+                loweredNames.append(vars.Vars[i].toLower());
         }
-        if (!meetsRow(loweredVars, row))
+        if (!meetsRow(loweredNames, vars.Vars, row))
             return true;
     }
     return false;
