@@ -7,11 +7,15 @@
 
 namespace {
 
-// A captured-looking reply of 1460 bytes: 20 variables, 16 players.
+// A captured-looking reply of 1460 bytes: 20 variables, 16 players; with this run's
+// challenge, as an answer to this run's request has.
 QByteArray realisticReply()
 {
     QFile file(QStringLiteral(SENTREL_ENGINE_TEST_DATA_DIR "/inforesponse_ctf16.bin"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray data = file.readAll();
+    return data.replace(15, 4, statusRequest().last(4));
 }
 
 // A datagram of the largest UDP size built to be slow: a variable block of many 00 00

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <qdrawutil.h>
 
+#include <cmath>
+
 ProgressBar::ProgressBar(QWidget *parent)
     : QWidget(parent)
 {
@@ -67,7 +69,7 @@ int ProgressBar::filledWidth(int innerWidth) const
         return innerWidth;
     const double fraction
         = (static_cast<double>(m_value) - m_minimum) / (static_cast<double>(m_maximum) - m_minimum);
-    return static_cast<int>(fraction * innerWidth + 0.5);
+    return static_cast<int>(std::lround(fraction * innerWidth));
 }
 
 void ProgressBar::paintEvent(QPaintEvent *)

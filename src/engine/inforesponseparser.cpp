@@ -14,7 +14,7 @@ namespace {
 
 constexpr char Nul = '\0';
 constexpr qsizetype VariableBlockEndNuls = 3;
-constexpr qsizetype RecordMarkerNuls = 2; // a record is read while 00 00 lies ahead
+constexpr uint8_t PlayerListEndMarker = 32; // the client number that follows the last player
 constexpr qsizetype DroppedTrailingBytes = 3;
 constexpr qsizetype TokenizerSkipFrom = 4; // the first cut looks for a NUL from the fifth byte on
 constexpr qsizetype ShortestVariableBlock = 6;
@@ -61,10 +61,10 @@ qsizetype indexOfNul(QByteArrayView data, qsizetype from)
     return at ? static_cast<const char *>(at) - data.data() : -1;
 }
 
-// The first run of `length` 00 bytes at or after `from`.
-qsizetype indexOfNulRun(QByteArrayView data, qsizetype length, qsizetype from = 0)
+// The first run of `length` 00 bytes.
+qsizetype indexOfNulRun(QByteArrayView data, qsizetype length)
 {
-    for (qsizetype at; (at = indexOfNul(data, from)) >= 0; from = at + 1) {
+    for (qsizetype at, from = 0; (at = indexOfNul(data, from)) >= 0; from = at + 1) {
         qsizetype run = 1;
         while (run < length && at + run < data.size() && data[at + run] == Nul)
             ++run;
@@ -88,11 +88,35 @@ struct Blocks {
     QByteArrayView players;
 };
 
-// The variables end at the first three 00 in a row; without them, the whole datagram is
-// the variable block and the player block starts at its third byte.
-Blocks splitBlocks(QByteArrayView data)
+// Where the name/value list really ends: walking name, value, name, value from `from`, the
+// position of the first empty name, when the 00 after it is there too. The last value's
+// 00, the empty name and that 00 are the three that end the block, also where an empty
+// last value or a first player with client number 0 puts more 00 bytes beside them.
+qsizetype endOfNameValueList(QByteArrayView data, qsizetype from)
 {
-    const qsizetype end = indexOfNulRun(data, VariableBlockEndNuls);
+    for (bool isName = true;; isName = !isName) {
+        const qsizetype end = indexOfNul(data, from);
+        if (end < 0)
+            return -1;
+        if (isName && end == from)
+            return end + 1 < data.size() && data[end + 1] == Nul ? end : -1;
+        from = end + 1;
+    }
+}
+
+// The variables end at the three 00 bytes that close the name/value list, found by the walk
+// when the datagram began with our header (the list starts after the protocol version's
+// last byte), otherwise at the first three 00 in a row. Without either, the whole datagram
+// is the variable block and the player block starts at its third byte.
+Blocks splitBlocks(QByteArrayView data, bool headerRemoved)
+{
+    qsizetype end = -1;
+    if (headerRemoved && !data.isEmpty()) {
+        if (const qsizetype emptyName = endOfNameValueList(data, 1); emptyName >= 0)
+            end = emptyName - 1;
+    }
+    if (end < 0)
+        end = indexOfNulRun(data, VariableBlockEndNuls);
     if (end < 0)
         return {data, withoutTrailingBytes(data.sliced(std::min<qsizetype>(2, data.size())))};
     return {data.first(end), withoutTrailingBytes(data.sliced(end + VariableBlockEndNuls))};
@@ -182,31 +206,6 @@ void readVariables(ParsedReply &reply, QByteArrayView block)
     }
 }
 
-// The first place at or after a position where 00 00 occurs, remembered so that the
-// record loop searches the block once rather than once per record.
-class MarkerFinder {
-public:
-    explicit MarkerFinder(QByteArrayView block)
-        : m_block(block)
-    {
-    }
-
-    // Positions asked for never move backwards.
-    bool occursFrom(qsizetype position)
-    {
-        if (!m_searched || (m_found >= 0 && m_found < position)) {
-            m_found = indexOfNulRun(m_block, RecordMarkerNuls, position);
-            m_searched = true;
-        }
-        return m_found >= 0;
-    }
-
-private:
-    QByteArrayView m_block;
-    qsizetype m_found = -1;
-    bool m_searched = false;
-};
-
 // Where one record lies in the player block: its fixed bytes at `start`, its name ended
 // by the 00 at `nameEnd` and its clan by the 00 at `clanEnd`.
 struct RecordBounds {
@@ -217,15 +216,15 @@ struct RecordBounds {
 
 using RecordList = std::array<RecordBounds, MaxPlayerRecords>;
 
-// The records are located before any is built, so that `Records` is allocated once.
+// A record is read while its fixed bytes and both of its 00 bytes lie inside the block and
+// its client number is not the end marker. The records are located before any is built, so
+// that `Records` is allocated once.
 qsizetype locateRecords(QByteArrayView block, RecordList &records)
 {
-    MarkerFinder markers(block);
     qsizetype count = 0;
     qsizetype position = 0;
-    while (count < MaxPlayerRecords && markers.occursFrom(position)) {
-        if (block.size() - position < PlayerFixedBytes)
-            break;
+    while (count < MaxPlayerRecords && block.size() - position >= PlayerFixedBytes
+        && static_cast<uint8_t>(block[position]) != PlayerListEndMarker) {
         const qsizetype nameEnd = indexOfNul(block, position + PlayerFixedBytes);
         const qsizetype clanEnd = nameEnd < 0 ? -1 : indexOfNul(block, nameEnd + 1);
         if (clanEnd < 0)
@@ -271,7 +270,8 @@ ParsedReply parseInfoResponse(
     QByteArray data, int ping, const std::function<void()> &afterEachPlayer)
 {
     QByteArray storage;
-    const Blocks blocks = splitBlocks(withoutInfoResponseHeaders(data, storage));
+    const Blocks blocks = splitBlocks(
+        withoutInfoResponseHeaders(data, storage), startsWithInfoResponseHeader(data));
 
     ParsedReply reply;
     reply.Ping = static_cast<int16_t>(std::clamp(ping, -32768, MaxPingShown));

@@ -1,6 +1,7 @@
 #include "masterprotocol.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -13,6 +14,24 @@ constexpr qsizetype MaxRawBytes = 2 * MaxRecordBytes;
 qsizetype recordCountFor(qsizetype bytes)
 {
     return (bytes + MasterRecordSize - 2) / MasterRecordSize;
+}
+
+// Decimal numbers without leading zeros joined by ".".
+QString dottedQuad(QByteArrayView address)
+{
+    char text[15];
+    qsizetype length = 0;
+    for (qsizetype i = 0; i < 4; ++i) {
+        if (i > 0)
+            text[length++] = '.';
+        const auto value = static_cast<uint8_t>(address[i]);
+        if (value >= 100)
+            text[length++] = static_cast<char>('0' + value / 100);
+        if (value >= 10)
+            text[length++] = static_cast<char>('0' + value / 10 % 10);
+        text[length++] = static_cast<char>('0' + value % 10);
+    }
+    return QString::fromLatin1(text, length);
 }
 
 }
@@ -33,76 +52,96 @@ std::optional<ServerEntry> serverFromMasterRecord(QByteArrayView record)
 {
     if (record.size() <= 4)
         return std::nullopt;
-    const auto byte = [record](qsizetype i) -> uint8_t {
-        return i < record.size() ? static_cast<uint8_t>(record[i]) : 0;
-    };
     ServerEntry entry;
-    entry.Address
-        = QStringLiteral("%1.%2.%3.%4").arg(byte(0)).arg(byte(1)).arg(byte(2)).arg(byte(3));
+    entry.Address = dottedQuad(record);
     // A record cut short before its port's high byte names no usable port: port 0,
     // whose send fails, rather than a port that may belong to another service.
-    entry.Port = record.size() >= MasterRecordSize ? byte(4) + 256 * byte(5) : 0;
+    entry.Port = record.size() >= MasterRecordSize
+        ? static_cast<uint8_t>(record[4]) + 256 * static_cast<uint8_t>(record[5])
+        : 0;
     return entry;
 }
 
 MasterReplyCollector::Outcome MasterReplyCollector::add(QByteArrayView datagram)
 {
-    if (m_outcome != Outcome::NeedMore)
+    if (m_outcome == Outcome::Complete || m_outcome == Outcome::Overflow)
         return m_outcome;
-    if (m_rawBytes + datagram.size() > MaxRawBytes) {
-        m_outcome = Outcome::Overflow;
-        return m_outcome;
-    }
-
-    // The header never overlaps itself (FF occurs only at its start), so one left-to-right
-    // pass over pending bytes plus the datagram finds exactly the occurrences a pass over
-    // the whole concatenation would find.
-    const QByteArray joined = m_pending + datagram.toByteArray();
-    const QByteArrayView work(joined);
-    QList<QByteArrayView> kept;
-    qsizetype keptBytes = 0;
-    qsizetype from = 0;
-    for (qsizetype at; (at = work.indexOf(masterReplyHeader(), from)) >= 0;
-         from = at + MasterReplyHeaderSize) {
-        kept.append(work.sliced(from, at - from));
-        keptBytes += at - from;
-    }
-    const QByteArrayView rest = work.sliced(from);
-    kept.append(rest);
-    keptBytes += rest.size();
-
-    if (recordCountFor(m_records.size() + keptBytes) > MasterMaxRecords) {
-        m_outcome = Outcome::Overflow;
-        return m_outcome;
-    }
-
-    const bool last = datagram.size() <= MasterLastDatagramMaxSize;
-    const qsizetype held = last ? 0 : std::min<qsizetype>(rest.size(), MasterReplyHeaderSize - 1);
-    kept.last().chop(held);
-    for (const QByteArrayView part : kept)
-        m_records.append(part);
-    m_pending = rest.last(held).toByteArray();
     m_rawBytes += datagram.size();
-    m_outcome = last ? Outcome::Complete : Outcome::NeedMore;
+    if (m_rawBytes <= MaxRawBytes)
+        scan(datagram);
+    if (m_rawBytes > MaxRawBytes
+        || recordCountFor(m_records.size() + m_matched) > MasterMaxRecords) {
+        m_records = {};
+        m_matched = 0;
+        m_outcome = Outcome::Overflow;
+        return m_outcome;
+    }
+    m_outcome = datagram.size() <= MasterLastDatagramMaxSize ? Outcome::MayEnd : Outcome::NeedMore;
     return m_outcome;
 }
 
-QList<QByteArray> MasterReplyCollector::records() const
+MasterReplyCollector::Outcome MasterReplyCollector::finish()
 {
-    QList<QByteArray> records;
-    if (m_outcome != Outcome::Complete)
-        return records;
-    const qsizetype count = recordCountFor(m_records.size());
-    records.reserve(count);
-    for (qsizetype i = 0; i < count; ++i)
-        records.append(m_records.mid(i * MasterRecordSize, MasterRecordSize));
-    return records;
+    if (m_outcome != Outcome::MayEnd)
+        return m_outcome;
+    // The bytes of a header the list ended in are records after all.
+    m_records.append(ReplyHeader, m_matched);
+    m_matched = 0;
+    m_outcome = Outcome::Complete;
+    return m_outcome;
+}
+
+// Copies runs between FF bytes whole; only an FF starts the byte-by-byte match of a header.
+// After a mismatch the header's matched bytes are records, and the mismatching byte is
+// looked at again, as it may start a header itself. Past "FF FF" a third FF keeps two
+// matched bytes, as the header may start one byte later.
+void MasterReplyCollector::scan(QByteArrayView datagram)
+{
+    const char *data = datagram.data();
+    const qsizetype size = datagram.size();
+    qsizetype i = 0;
+    while (i < size) {
+        if (m_matched == 0) {
+            const void *found = std::memchr(data + i, '\xFF', static_cast<size_t>(size - i));
+            const qsizetype at = found ? static_cast<const char *>(found) - data : size;
+            m_records.append(data + i, at - i);
+            if (at == size)
+                return;
+            m_matched = 1;
+            i = at + 1;
+        } else if (data[i] == ReplyHeader[m_matched]) {
+            ++i;
+            if (++m_matched == MasterReplyHeaderSize)
+                m_matched = 0;
+        } else if (m_matched == 2 && data[i] == '\xFF') {
+            m_records.append('\xFF');
+            ++i;
+        } else {
+            m_records.append(ReplyHeader, m_matched);
+            m_matched = 0;
+        }
+    }
+}
+
+QByteArrayView MasterReplyCollector::recordBytes() const
+{
+    return m_outcome == Outcome::Complete ? QByteArrayView(m_records) : QByteArrayView();
+}
+
+qsizetype MasterReplyCollector::recordCount() const
+{
+    return recordCountFor(recordBytes().size());
 }
 
 QList<ServerEntry> MasterReplyCollector::servers() const
 {
+    const QByteArrayView bytes = recordBytes();
+    const qsizetype count = recordCount();
     QList<ServerEntry> servers;
-    for (const QByteArray &record : records()) {
+    servers.reserve(count);
+    for (qsizetype at = 0; at < count * MasterRecordSize; at += MasterRecordSize) {
+        const QByteArrayView record
+            = bytes.sliced(at, std::min(MasterRecordSize, bytes.size() - at));
         if (auto server = serverFromMasterRecord(record))
             servers.append(std::move(*server));
     }

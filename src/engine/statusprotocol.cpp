@@ -2,15 +2,29 @@
 
 #include <QByteArrayMatcher>
 
+#include <sodium.h>
+
+#include <cstdlib>
 #include <cstring>
 
 namespace {
+
+// Bytes 01 to FE.
+uint32_t drawChallenge()
+{
+    if (sodium_init() < 0)
+        std::abort(); // no source of random numbers: a guessable challenge is worse
+    uint32_t challenge = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+        challenge |= (randombytes_uniform(0xFE) + 1) << shift;
+    return challenge;
+}
 
 QByteArray challengeBytes()
 {
     QByteArray bytes;
     for (int shift = 0; shift < 32; shift += 8)
-        bytes.append(static_cast<char>((StatusChallenge >> shift) & 0xFF));
+        bytes.append(static_cast<char>((StatusChallenge() >> shift) & 0xFF));
     return bytes;
 }
 
@@ -23,6 +37,12 @@ const QByteArray &headerBeforeVersion()
 
 }
 
+uint32_t StatusChallenge()
+{
+    static const uint32_t challenge = drawChallenge();
+    return challenge;
+}
+
 QByteArray statusRequest()
 {
     return QByteArray("\xFF\xFFgetInfo", 9) + QByteArray(1, '\0') + challengeBytes();
@@ -31,6 +51,11 @@ QByteArray statusRequest()
 QByteArray infoResponseHeader(QByteArrayView protocolVersion)
 {
     return headerBeforeVersion() + protocolVersion.toByteArray();
+}
+
+bool startsWithInfoResponseHeader(QByteArrayView data)
+{
+    return data.size() >= InfoResponseHeaderSize && data.startsWith(headerBeforeVersion());
 }
 
 QByteArrayView withoutInfoResponseHeaders(QByteArrayView data, QByteArray &storage)

@@ -1,7 +1,7 @@
 #include "listcontract.h"
 
-#include "listviews/listview.h"
 #include "lists/columnlayout.h"
+#include "listviews/listview.h"
 #include "platform/ui/popupmenu.h"
 
 #include <QCursor>

@@ -2,9 +2,9 @@
 
 #include "engine/settingkeys.h"
 #include "engine/settingsstore.h"
-#include "listviews/listview.h"
 #include "lists/sortkeys.h"
 #include "lists/storednumber.h"
+#include "listviews/listview.h"
 
 namespace {
 

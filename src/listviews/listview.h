@@ -1,7 +1,7 @@
 #pragma once
 
-#include "lists/listmodel.h"
 #include "engine/twips.h"
+#include "lists/listmodel.h"
 #include "listviews/rowcountmirror.h"
 
 #include <QList>

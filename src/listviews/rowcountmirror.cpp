@@ -8,20 +8,21 @@ RowCountMirror::RowCountMirror(QAbstractItemModel &followed, QObject *parent)
     connect(&m_followed, &QAbstractItemModel::rowsAboutToBeInserted, this,
         &RowCountMirror::insertAtEnd);
     connect(
-        &m_followed, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &parent) {
-            if (parent.isValid())
+        &m_followed, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &changed) {
+            if (changed.isValid())
                 return;
             m_rows = m_followed.rowCount();
             endInsertRows();
         });
     connect(
         &m_followed, &QAbstractItemModel::rowsAboutToBeRemoved, this, &RowCountMirror::removeAtEnd);
-    connect(&m_followed, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex &parent) {
-        if (parent.isValid())
-            return;
-        m_rows = m_followed.rowCount();
-        endRemoveRows();
-    });
+    connect(
+        &m_followed, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex &changed) {
+            if (changed.isValid())
+                return;
+            m_rows = m_followed.rowCount();
+            endRemoveRows();
+        });
     connect(&m_followed, &QAbstractItemModel::modelAboutToBeReset, this,
         &RowCountMirror::beginResetModel);
     connect(&m_followed, &QAbstractItemModel::modelReset, this, [this] {

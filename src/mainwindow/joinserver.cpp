@@ -7,14 +7,14 @@
 #include "engine/favouritesfile.h"
 #include "engine/numbers.h"
 #include "engine/protectedtext.h"
-#include "query/queryengine.h"
 #include "engine/settingkeys.h"
 #include "engine/settingsstore.h"
-#include "listviews/listview.h"
 #include "lists/buttonmemory.h"
+#include "listviews/listview.h"
 #include "localisation/mainwindowtexts.h"
 #include "mainwindow/entryhistories.h"
 #include "platform/prompts.h"
+#include "query/queryengine.h"
 
 namespace {
 

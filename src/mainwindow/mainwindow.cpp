@@ -1,15 +1,16 @@
 #include "mainwindow.h"
 
+#include "controls/designfont.h"
 #include "controls/resizer.h"
 #include "designlayout.h"
 #include "dialogs/windowhost.h"
-#include "findbox.h"
-#include "query/queryengine.h"
 #include "engine/settingsstore.h"
+#include "findbox.h"
 #include "joinserver.h"
-#include "listviews/listcontract.h"
 #include "listshortcuts.h"
+#include "listviews/listcontract.h"
 #include "listviews/listview.h"
+#include "query/queryengine.h"
 #include "selectedserverpanes.h"
 
 #include <QEvent>
@@ -18,29 +19,14 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-namespace {
-
-constexpr int DesignFontPixels = 11;
-// Faces with Arial's metrics, so that every caption fits the place it was designed for.
-const QStringList DesignFontFamilies{
-    QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial")};
-
-}
-
 MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
     : QWidget(parent)
     , m_services(services)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(MasterQuery::AppName);
-    // The design rectangles were drawn for an 8-point face at 96 dots per inch (11 pixels, as
-    // 8-point Arial is drawn there); set before the controls exist, so that every one of them
-    // inherits it.
-    QFont designFont = font();
-    designFont.setFamilies(DesignFontFamilies);
-    designFont.setStyleHint(QFont::SansSerif);
-    designFont.setPixelSize(DesignFontPixels);
-    setFont(designFont);
+    // Set before the controls exist, so that every one of them inherits it.
+    setFont(designFont(font()));
     createControls();
     createMenus();
     placeDesignLayout();

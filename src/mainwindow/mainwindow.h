@@ -2,10 +2,10 @@
 
 #include "engine/protectedtext.h"
 #include "engine/themes.h"
-#include "query/querystate.h"
-#include "query/querytexts.h"
 #include "localisation/mainwindowtexts.h"
 #include "mainwindowservices.h"
+#include "query/querystate.h"
+#include "query/querytexts.h"
 #include "twipsrect.h"
 
 #include <QWidget>

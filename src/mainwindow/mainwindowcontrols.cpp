@@ -7,10 +7,10 @@
 #include "controls/progressbar.h"
 #include "controls/resizer.h"
 #include "designlayout.h"
-#include "query/queryengine.h"
 #include "engine/settingsstore.h"
 #include "listviews/listcontract.h"
 #include "listviews/listview.h"
+#include "query/queryengine.h"
 
 #include <QAction>
 #include <QGroupBox>

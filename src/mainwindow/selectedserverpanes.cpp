@@ -4,11 +4,11 @@
 #include "controls/multicolorlabel.h"
 #include "engine/colourcodes.h"
 #include "engine/numbers.h"
-#include "query/queryengine.h"
 #include "engine/settingkeys.h"
 #include "engine/settingsstore.h"
 #include "listviews/listview.h"
 #include "localisation/mainwindowtexts.h"
+#include "query/queryengine.h"
 
 #include <QLabel>
 

@@ -3,13 +3,13 @@
 #include "controls/historybox.h"
 #include "controls/listscroll.h"
 #include "controls/windowsize.h"
-#include "query/queryengine.h"
+#include "dialogs/windowhost.h"
 #include "engine/settingkeys.h"
 #include "engine/settingsstore.h"
-#include "dialogs/windowhost.h"
 #include "entryhistories.h"
 #include "listviews/listcontract.h"
 #include "platform/processexit.h"
+#include "query/queryengine.h"
 
 #include <QCloseEvent>
 #include <QTabWidget>

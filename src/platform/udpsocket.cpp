@@ -18,6 +18,8 @@ namespace {
 constexpr int ReadBufferSize = 65536;
 // More than a receive buffer can hold; keeps a flooding sender from pinning the loop.
 constexpr int MaxDiscardedDatagrams = 4096;
+// Strangers' datagrams read per readable event before the loop gets a turn again.
+constexpr int MaxDroppedPerEvent = 256;
 
 // Four decimal numbers of 0..255 joined by ".".
 std::optional<uint32_t> parseDottedQuad(QStringView text)
@@ -101,6 +103,9 @@ bool UdpSocket::sendData(const QByteArray &datagram)
     const auto port = static_cast<uint16_t>(m_remotePort);
     if (address)
         return transmit(*address, port, datagram) || fail();
+
+    // Until the name resolves there is no destination to take a reply from.
+    m_connected = false;
 
     // The caller's time-out runs meanwhile; close() or a newer send makes the answer stale.
     // A lookup is never aborted: Qt 6.4 leaks the functor of an aborted lookup.
@@ -190,17 +195,17 @@ bool UdpSocket::connectTo(uint32_t address, uint16_t port)
 {
     if (m_connected && address == m_connectedAddress && port == m_connectedPort)
         return true;
-    const bool wasConnected = std::exchange(m_connected, false);
+    m_connected = false;
     const sockaddr_in remote = socketAddress(address, port);
     if (::connect(m_fd, reinterpret_cast<const sockaddr *>(&remote), sizeof remote) != 0)
         return false;
-    // connect() filters only what arrives from now on: drop what the previous
-    // destination left in the queue.
-    if (wasConnected)
-        discardQueued();
+    // connect() filters only what arrives from now on: drop what came before, from the
+    // previous destination or from anyone while the socket was bound and not yet connected.
+    discardQueued();
     m_connected = true;
     m_connectedAddress = address;
     m_connectedPort = port;
+    m_connectedHostIP = QHostAddress(static_cast<quint32>(address)).toString();
     return true;
 }
 
@@ -213,6 +218,8 @@ void UdpSocket::discardQueued()
         const ssize_t got = ::recv(m_fd, &scrap, sizeof scrap, MSG_TRUNC);
         if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
             break;
+        if (got >= 0)
+            ++m_dropped;
     }
 }
 
@@ -253,29 +260,42 @@ int UdpSocket::receiveOne()
 {
     if (m_readBuffer.isEmpty())
         m_readBuffer.resize(ReadBufferSize);
-    sockaddr_in from{};
-    socklen_t fromSize = sizeof from;
-    ssize_t got = 0;
-    do {
-        got = ::recvfrom(m_fd, m_readBuffer.data(), static_cast<size_t>(m_readBuffer.size()), 0,
-            reinterpret_cast<sockaddr *>(&from), &fromSize);
-    } while (got < 0 && errno == EINTR);
-    const int error = errno;
-    if (got < 0 && (error == EAGAIN || error == EWOULDBLOCK))
-        return -1;
-
-    m_hasReceived = true;
-    if (got < 0) {
-        // Linux raises a pending ICMP error as readable and hands it to the next read.
-        m_received.clear();
-        m_receivedResult = error == ECONNREFUSED ? ConnectionReset : ReceiveFailed;
-        return 0;
+    for (int dropped = 0; dropped < MaxDroppedPerEvent; ++dropped) {
+        sockaddr_in from{};
+        socklen_t fromSize = sizeof from;
+        ssize_t got = 0;
+        do {
+            got = ::recvfrom(m_fd, m_readBuffer.data(), static_cast<size_t>(m_readBuffer.size()), 0,
+                reinterpret_cast<sockaddr *>(&from), &fromSize);
+        } while (got < 0 && errno == EINTR);
+        const int error = errno;
+        if (got < 0 && (error == EAGAIN || error == EWOULDBLOCK))
+            return -1;
+        if (!m_connected) {
+            // A datagram, or an error left by an earlier destination.
+            m_dropped += got >= 0 ? 1 : 0;
+            continue;
+        }
+        if (got < 0) {
+            // Linux raises a pending ICMP error as readable and hands it to the next read;
+            // a connected socket gets only those about its own destination.
+            m_hasReceived = true;
+            m_received.clear();
+            m_receivedResult = error == ECONNREFUSED ? ConnectionReset : ReceiveFailed;
+            return 0;
+        }
+        if (fromSize < sizeof from || from.sin_family != AF_INET
+            || ntohl(from.sin_addr.s_addr) != m_connectedAddress
+            || ntohs(from.sin_port) != m_connectedPort) {
+            ++m_dropped;
+            continue;
+        }
+        m_hasReceived = true;
+        m_received = QByteArray(m_readBuffer.constData(), static_cast<qsizetype>(got));
+        m_receivedResult = NoError;
+        m_remotePort = m_connectedPort;
+        m_remoteHostIP = m_connectedHostIP;
+        return static_cast<int>(got);
     }
-    m_received = QByteArray(m_readBuffer.constData(), static_cast<qsizetype>(got));
-    m_receivedResult = NoError;
-    if (fromSize >= sizeof from && from.sin_family == AF_INET) {
-        m_remotePort = ntohs(from.sin_port);
-        m_remoteHostIP = QHostAddress(static_cast<quint32>(ntohl(from.sin_addr.s_addr))).toString();
-    }
-    return static_cast<int>(got);
+    return -1;
 }

@@ -16,6 +16,12 @@ class QSocketNotifier;
 // Each send connect()s the socket to its destination, so the kernel drops datagrams from any
 // other sender and an ICMP port-unreachable answer reads back as ConnectionReset. QUdpSocket
 // can do neither, nor survive being closed and re-bound inside its own readyRead.
+//
+// Only the destination's datagrams are delivered. The kernel's filter starts at connect()
+// and the socket is bound, so readable, before it: what came earlier is emptied out at every
+// connect(), and each datagram's sender is compared with the destination as it is read.
+// While no destination is connected (before the first send, during a host-name lookup)
+// nothing is delivered. What is not delivered is read and dropped.
 class UdpSocket final : public QObject {
     Q_OBJECT
 
@@ -45,6 +51,14 @@ public:
 
     // The dotted address the last datagram came from; empty before the first one.
     QString remoteHostIP() const { return m_remoteHostIP; }
+
+    // Where the socket is connected to: the only sender it delivers from. Empty and 0
+    // while it is not connected.
+    QString destinationHostIP() const { return m_connected ? m_connectedHostIP : QString(); }
+    int destinationPort() const { return m_connected ? m_connectedPort : 0; }
+
+    // Datagrams read and dropped since the socket was made, for the tests.
+    int droppedDatagrams() const { return m_dropped; }
 
     // 0 while closed, another value while open.
     int state() const;
@@ -103,6 +117,8 @@ private:
     bool m_connected = false;
     uint32_t m_connectedAddress = 0;
     uint16_t m_connectedPort = 0;
+    QString m_connectedHostIP;
+    int m_dropped = 0;
 
     bool m_hasReceived = false;
     int m_receivedResult = NoError;

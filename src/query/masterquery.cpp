@@ -17,6 +17,7 @@ void QueryEngine::cmdGet_Click()
     showQueryRunning();
     changed();
 
+    m_tmrWMasterGrace.stop();
     m_tmrWMasterCancel.start(m_config.masterTimeoutMs);
     const MasterServerAddress master = masterServerAddress();
     m_wskWMaster.setRemoteHost(master.host);
@@ -37,18 +38,36 @@ void QueryEngine::wskWMaster_DataArrival(int)
         tmrWMasterCancel_Timer();
         return;
     }
+    // The socket hands on only its destination's datagrams; the master's list is taken
+    // from nobody else, whatever the socket does.
+    if (m_wskWMaster.remoteHostIP() != m_wskWMaster.destinationHostIP()
+        || m_wskWMaster.remotePort() != m_wskWMaster.destinationPort())
+        return;
     m_tmrWMasterCancel.stop();
+    m_tmrWMasterGrace.stop();
     const MasterReplyCollector::Outcome outcome = m_masterReply.add(datagram);
     setStatus(
         m_texts.RequestingListText + QLatin1Char('\n') + m_wskWMaster.remoteHost(), StatusOrange);
-    if (outcome == MasterReplyCollector::Outcome::Overflow) {
-        tmrWMasterCancel_Timer();
-        return;
-    }
-    if (outcome == MasterReplyCollector::Outcome::NeedMore) {
+    switch (outcome) {
+    case MasterReplyCollector::Outcome::Overflow: tmrWMasterCancel_Timer(); return;
+    case MasterReplyCollector::Outcome::NeedMore:
         m_tmrWMasterCancel.start(m_config.masterTimeoutMs);
         return;
+    // A short datagram may be the last one, or one of a master that sends small ones.
+    case MasterReplyCollector::Outcome::MayEnd:
+        m_tmrWMasterGrace.start(m_config.masterGraceMs);
+        return;
+    case MasterReplyCollector::Outcome::Complete: return;
     }
+}
+
+// The grace after a short datagram passed without another one.
+void QueryEngine::masterListEnded()
+{
+    // A cancel or a time-out closed the socket meanwhile, or a new query started afresh.
+    if (m_wskWMaster.state() == 0
+        || m_masterReply.finish() != MasterReplyCollector::Outcome::Complete)
+        return;
     m_wskWMaster.close();
     setStatus(
         m_texts.ReceivingListText + QLatin1Char('\n') + m_wskWMaster.remoteHost(), StatusOrange);
@@ -58,12 +77,14 @@ void QueryEngine::wskWMaster_DataArrival(int)
 void QueryEngine::BuildServerTable(quint64 generation)
 {
     setStatus(m_texts.SortingText, StatusOrange);
-    const QList<QByteArray> records = m_masterReply.records();
+    // Only the last record can be too short to name a server.
+    const QList<ServerEntry> servers = m_masterReply.servers();
+    const qsizetype records = m_masterReply.recordCount();
     m_serverTable.clear();
-    m_serverTable.reserve(records.size());
-    for (const QByteArray &record : records) {
-        if (const auto entry = serverFromMasterRecord(record))
-            m_serverTable.append(*entry);
+    m_serverTable.reserve(servers.size());
+    for (qsizetype i = 0; i < records; ++i) {
+        if (i < servers.size())
+            m_serverTable.append(servers[i]);
         yieldToMessageLoop();
         if (m_generation != generation)
             return;
@@ -75,6 +96,7 @@ void QueryEngine::tmrWMasterCancel_Timer()
 {
     ++m_generation;
     m_tmrWMasterCancel.stop();
+    m_tmrWMasterGrace.stop();
     m_wskWMaster.close();
     restoreButtons();
     m_state.lblServers = QStringLiteral("0 ") + m_texts.ServersFoundText;

@@ -38,6 +38,8 @@ QueryEngine::QueryEngine(
     connect(&m_wskWMaster, &UdpSocket::dataArrival, this,
         [this](int, int bytes) { wskWMaster_DataArrival(bytes); });
     connect(&m_tmrWMasterCancel, &QTimer::timeout, this, &QueryEngine::tmrWMasterCancel_Timer);
+    m_tmrWMasterGrace.setSingleShot(true);
+    connect(&m_tmrWMasterGrace, &QTimer::timeout, this, &QueryEngine::masterListEnded);
 }
 
 QueryEngine::~QueryEngine() = default;

@@ -46,6 +46,9 @@ public:
         // The settings Speed and StartPort as LeadingNumber reads them.
         double speed = 5;
         double startPort = 9000;
+        // How long a datagram of 1395 bytes or fewer waits for another before it ends the
+        // master list.
+        int masterGraceMs = 300;
     };
 
     struct DisplayedLists {
@@ -97,6 +100,7 @@ private:
     // Master query.
     void wskWMaster_DataArrival(int bytes);
     void tmrWMasterCancel_Timer();
+    void masterListEnded();
     void BuildServerTable(quint64 generation);
 
     // Dispatcher.
@@ -140,6 +144,7 @@ private:
     SocketPool m_pool;
     UdpSocket m_wskWMaster;
     QTimer m_tmrWMasterCancel;
+    QTimer m_tmrWMasterGrace;
     QSet<QString> m_retryList;
     NumberTexts m_numberTexts;
 

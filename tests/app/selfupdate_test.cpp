@@ -53,12 +53,12 @@ protected:
         NetworkHttpClient client;
         UpdateChecker check(client, server.url(ManifestPath));
         const auto offered = [&check] { return check.LatestVersion().mid(0, 3).join('.'); };
-        SignedInstaller verifier(publisher.publicKeyBase64(), offered);
-        ProgramWindows windows({prompts, popupMenus, processStart, openFileDialog, check, registry,
-            webPages, sound, network, server.url(""), offered});
-        MainWindow window({prompts, processStart, openFileDialog, popupMenus, processExit, verifier,
-            check, windows});
-        windows.setMainWindow(window);
+        SignedInstaller signedInstaller(publisher.publicKeyBase64(), offered);
+        ProgramWindows programWindows({prompts, popupMenus, processStart, openFileDialog, check,
+            registry, webPages, sound, network, server.url(""), offered});
+        MainWindow window({prompts, processStart, openFileDialog, popupMenus, processExit,
+            signedInstaller, check, programWindows});
+        programWindows.setMainWindow(window);
         answerTheOfferYes();
         window.start();
     }

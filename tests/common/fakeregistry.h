@@ -9,7 +9,7 @@ class FakeRegistry final : public Registry {
 public:
     void set(const QString &key, const QString &name, Value value)
     {
-        m_values.insert(key + QLatin1Char('|') + name, std::move(value));
+        m_values.insert(key + QLatin1Char('|') + name, value);
     }
     std::optional<Value> value(Root, const QString &key, const QString &name) override
     {

@@ -11,8 +11,8 @@
 // a second QSettings on the same file shares the store's state within the process.
 inline void forgetListSettings(ListId list)
 {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, MasterQuery::AppName,
-                       MasterQuery::AppName);
+    QSettings settings(
+        QSettings::IniFormat, QSettings::UserScope, MasterQuery::AppName, MasterQuery::AppName);
     settings.beginGroup(MasterQuery::SettingsSection);
     for (int n = 0; n < columnCount(list); ++n) {
         settings.remove(SettingKeys::columnOrderKey(layoutPrefix(list), n));

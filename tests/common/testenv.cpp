@@ -23,6 +23,9 @@ void prepareIsolatedFolders()
     qputenv("XDG_DATA_HOME", (root + "/data").toLocal8Bit());
 }
 
-QString configFolder() { return scratch().path() + "/config"; }
+QString configFolder()
+{
+    return scratch().path() + "/config";
+}
 
 }

@@ -146,13 +146,13 @@ TEST(ColouredNames, ShowsTheNameAndItsHeading)
     EXPECT_EQ(heading.text(), QStringLiteral("Server Name:"));
 
     // The player rules differ from the server rules for a code 0 not after a caret.
-    showColouredName(label, heading, QStringLiteral("Player Name:"), QStringLiteral("^0x"),
-        NameKind::Player);
+    showColouredName(
+        label, heading, QStringLiteral("Player Name:"), QStringLiteral("^0x"), NameKind::Player);
     EXPECT_EQ(label.caption(), QStringLiteral("x"));
     EXPECT_EQ(label.colour(1), White);
 
-    showColouredName(label, heading, QStringLiteral("Player Name:"), QStringLiteral("^1"),
-        NameKind::Player);
+    showColouredName(
+        label, heading, QStringLiteral("Player Name:"), QStringLiteral("^1"), NameKind::Player);
     EXPECT_EQ(label.caption(), QString());
     EXPECT_EQ(heading.text(), QString());
 }

@@ -12,24 +12,24 @@ TEST(ColourCodes, PlayerAndServerRules)
         QString playerText;
         QString serverText;
     } cases[] = {
-        { "", "", "" },
-        { "Plain Name 42", "Plain Name 42", "Plain Name 42" },
-        { "^1Bob", "Bob", "Bob" },
-        { "^^1Bob", "^Bob", "ob" },
-        { "Red^1", "Red", "Red" },
-        { "Bo^b", "Bo", "Bo" },
-        { "Bob^", "Bob^", "Bob^^" },
-        { "a^^", "a^^", "a^^^" },
-        { "^", "^", "^^" },
-        { "^1^2", "", "" },
-        { "x^^^1y", "x^^y", "x^" },
-        { "^^^1x", "^^x", "^" },
-        { "^^^^12ab", "^^^2ab", "^^ab" },
-        { "^1Al" + one + "ex", "Al" + one + "ex", "Alex" },
-        { "^" + one + "x", "x", "" },
-        { one + one, one + one, "" },
+        {"", "", ""},
+        {"Plain Name 42", "Plain Name 42", "Plain Name 42"},
+        {"^1Bob", "Bob", "Bob"},
+        {"^^1Bob", "^Bob", "ob"},
+        {"Red^1", "Red", "Red"},
+        {"Bo^b", "Bo", "Bo"},
+        {"Bob^", "Bob^", "Bob^^"},
+        {"a^^", "a^^", "a^^^"},
+        {"^", "^", "^^"},
+        {"^1^2", "", ""},
+        {"x^^^1y", "x^^y", "x^"},
+        {"^^^1x", "^^x", "^"},
+        {"^^^^12ab", "^^^2ab", "^^ab"},
+        {"^1Al" + one + "ex", "Al" + one + "ex", "Alex"},
+        {"^" + one + "x", "x", ""},
+        {one + one, one + one, ""},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         EXPECT_EQ(CleanPlayerText(c.text), c.playerText) << c.text.toStdString();
         EXPECT_EQ(CleanServerText(c.text), c.serverText) << c.text.toStdString();
     }

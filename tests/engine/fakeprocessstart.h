@@ -16,8 +16,8 @@ public:
     void setResult(bool started) { m_result = started; }
     const QList<Call> &calls() const { return m_calls; }
 
-    bool start(const QString &program, const QStringList &arguments,
-        const QString &workingFolder) override
+    bool start(
+        const QString &program, const QStringList &arguments, const QString &workingFolder) override
     {
         m_calls.append({program, arguments, workingFolder});
         return m_result;

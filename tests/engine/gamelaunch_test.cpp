@@ -60,8 +60,8 @@ TEST_F(GameLaunch, CommandTable)
         {JoinSource::TypedAddress, "", "pw", connect},
         {JoinSource::TypedAddress, "Bob", quoted, withBob + connect},
         // A name with blanks and quotes is one argument, never quoted or split.
-        {JoinSource::PlayerList, "Big \"Bob\" ^1X", "p w", QStringList{"+set", "ui_name",
-             "Big \"Bob\" ^1X"} + connect + pw("p w")},
+        {JoinSource::PlayerList, "Big \"Bob\" ^1X", "p w",
+            QStringList{"+set", "ui_name", "Big \"Bob\" ^1X"} + connect + pw("p w")},
     };
     const QString folder = QFileInfo(m_exe).absolutePath();
     for (const auto &c : cases) {
@@ -77,8 +77,8 @@ TEST_F(GameLaunch, CommandTable)
 
 TEST_F(GameLaunch, StartsTheCommandThroughTheSeam)
 {
-    const auto command = buildGameCommand(m_exe, "Bob", " host-name.example:27960 ", "",
-        JoinSource::TypedAddress);
+    const auto command
+        = buildGameCommand(m_exe, "Bob", " host-name.example:27960 ", "", JoinSource::TypedAddress);
     ASSERT_TRUE(command.has_value());
     FakeProcessStart starter;
     starter.setResult(false);

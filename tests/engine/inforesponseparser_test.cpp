@@ -26,7 +26,7 @@ QByteArray littleEndian(uint32_t value, int size)
     return bytes;
 }
 
-QByteArray playerBytes(const Player& player)
+QByteArray playerBytes(const Player &player)
 {
     return QByteArray(1, static_cast<char>(player.clientNum)) + littleEndian(player.ping, 2)
         + littleEndian(player.rate, 4) + player.name + '\0' + player.clan + '\0';
@@ -42,22 +42,22 @@ public:
     {
     }
 
-    Reply& header(QByteArray bytes)
+    Reply &header(QByteArray bytes)
     {
         m_header = std::move(bytes);
         return *this;
     }
-    Reply& var(QByteArrayView name, QByteArrayView value)
+    Reply &var(QByteArrayView name, QByteArrayView value)
     {
         m_variables += name.toByteArray() + '\0' + value.toByteArray() + '\0';
         return *this;
     }
-    Reply& player(const Player& player)
+    Reply &player(const Player &player)
     {
         m_players += playerBytes(player);
         return *this;
     }
-    Reply& playerBlock(QByteArray bytes)
+    Reply &playerBlock(QByteArray bytes)
     {
         m_players = std::move(bytes);
         m_trailer.clear();
@@ -87,15 +87,27 @@ Reply punkbusterReply(QByteArrayView version = OlderProtocolVersion)
     return reply;
 }
 
-QStringList texts(std::initializer_list<const char*> items)
+QStringList texts(std::initializer_list<const char *> items)
 {
     QStringList list;
-    for (const char* item : items)
+    for (const char *item : items)
         list.append(QString::fromLatin1(item));
     return list;
 }
 
-void expectDefaults(const ParsedReply& reply)
+// A reply captured with the challenge of another run: it gets this run's one, as an answer
+// to this run's request would.
+QByteArray capturedCtfReply()
+{
+    QFile file(QStringLiteral(SENTREL_TEST_DATA_DIR "/inforesponse_ctf16.bin"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray data = file.readAll();
+    data.replace(15, 4, littleEndian(StatusChallenge(), 4));
+    return data;
+}
+
+void expectDefaults(const ParsedReply &reply)
 {
     EXPECT_EQ(reply.Name, "noname");
     EXPECT_EQ(reply.Map, "nomap");
@@ -110,12 +122,13 @@ TEST(StatusProtocol, RequestIsGetInfoAndTheChallengeLowByteFirst)
     const QByteArray request = statusRequest();
     ASSERT_EQ(request.size(), StatusRequestSize);
     EXPECT_EQ(request.first(10), QByteArray("\xFF\xFFgetInfo", 9) + '\0');
-    EXPECT_EQ(request.sliced(10), littleEndian(StatusChallenge, 4));
+    EXPECT_EQ(request.sliced(10), littleEndian(StatusChallenge(), 4));
     for (int shift = 0; shift < 32; shift += 8) {
-        const uint32_t byte = (StatusChallenge >> shift) & 0xFF;
+        const uint32_t byte = (StatusChallenge() >> shift) & 0xFF;
         EXPECT_NE(byte, 0x00u);
         EXPECT_NE(byte, 0xFFu);
     }
+    EXPECT_EQ(statusRequest(), request); // the same challenge in every request of the run
 }
 
 TEST(StatusProtocol, HeaderEchoesChallengeAndVersion)
@@ -123,35 +136,33 @@ TEST(StatusProtocol, HeaderEchoesChallengeAndVersion)
     const QByteArray header = infoResponseHeader(CurrentProtocolVersion);
     ASSERT_EQ(header.size(), InfoResponseHeaderSize);
     EXPECT_EQ(header,
-        QByteArray("\xFF\xFFinfoResponse", 14) + '\0' + littleEndian(StatusChallenge, 4) + "\x55"
+        QByteArray("\xFF\xFFinfoResponse", 14) + '\0' + littleEndian(StatusChallenge(), 4) + "\x55"
             + '\0' + "\x02");
 }
 
 TEST(InfoResponseParser, PunkbusterExampleWithPasswordVariants)
 {
     struct Case {
-        const char* usepass; // nullptr: the reply lacks si_usepass
-        const char* mark;
+        const char *usepass; // nullptr: the reply lacks si_usepass
+        const char *mark;
     };
     const Case cases[] = {
-        { "0", "" },
-        { "1", "*" },
-        { nullptr, " " },
-        { "2", "" },
-        { " 1.0", "*" },
-        { "", " " }, // an empty last value runs into the three 00 that end the block
-        { "yes", "" },
+        {"0", ""},
+        {"1", "*"},
+        {nullptr, " "},
+        {"2", ""},
+        {" 1.0", "*"},
+        {"", ""}, // an empty last value, whose 00 sits beside the three that end the block
+        {"yes", ""},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.usepass ? c.usepass : "(missing)");
         Reply reply = punkbusterReply();
         QStringList expectedVars
-            = texts({ "si_name", "Srv", "si_map", "q4dm1", "si_maxplayers", "8" });
+            = texts({"si_name", "Srv", "si_map", "q4dm1", "si_maxplayers", "8"});
         if (c.usepass) {
             reply.var("si_usepass", c.usepass);
-            expectedVars << "si_usepass";
-            if (*c.usepass)
-                expectedVars << QString::fromLatin1(c.usepass);
+            expectedVars << "si_usepass" << QString::fromLatin1(c.usepass);
         }
         const ParsedReply parsed = parseInfoResponse(reply.bytes(), 40);
         EXPECT_FALSE(parsed.TooShort);
@@ -185,7 +196,7 @@ TEST(InfoResponseParser, KeysMatchInAnyCaseAndTheLastOccurrenceWins)
     EXPECT_EQ(parsed.GameName, "q4max-1");
     EXPECT_EQ(parsed.PasswordMark, "*");
     EXPECT_EQ(parsed.MaxPlayers, 12);
-    EXPECT_EQ(parsed.Vars.Vars.mid(6, 2), texts({ "SI_NAME", "Upper" }));
+    EXPECT_EQ(parsed.Vars.Vars.mid(6, 2), texts({"SI_NAME", "Upper"}));
 }
 
 TEST(InfoResponseParser, MaxPlayersIsTheLeadingNumberWhenItFitsSixteenBits)
@@ -195,24 +206,24 @@ TEST(InfoResponseParser, MaxPlayersIsTheLeadingNumberWhenItFitsSixteenBits)
         int16_t expected;
     };
     const Case cases[] = {
-        { { "16" }, 16 },
-        { { "16 players" }, 16 },
-        { { "&H20" }, 32 },
-        { { "2.5" }, 2 },
-        { { "3.5" }, 4 },
-        { { "-4" }, -4 },
-        { { "abc" }, 0 },
-        { { "40000" }, 0 },
-        { { "8", "40000" }, 8 },
-        { { "32767" }, 32767 },
-        { { "-32768" }, -32768 },
-        { { "8", "24" }, 24 },
+        {{"16"}, 16},
+        {{"16 players"}, 16},
+        {{"&H20"}, 32},
+        {{"2.5"}, 2},
+        {{"3.5"}, 4},
+        {{"-4"}, -4},
+        {{"abc"}, 0},
+        {{"40000"}, 0},
+        {{"8", "40000"}, 8},
+        {{"32767"}, 32767},
+        {{"-32768"}, -32768},
+        {{"8", "24"}, 24},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.values.join(',').constData());
         Reply reply;
         reply.var("sv_punkbuster", "");
-        for (const QByteArray& value : c.values)
+        for (const QByteArray &value : c.values)
             reply.var("si_maxplayers", value);
         EXPECT_EQ(parseInfoResponse(reply.bytes(), 0).MaxPlayers, c.expected);
     }
@@ -224,7 +235,7 @@ TEST(InfoResponseParser, TokensAreReadOutOfStepWhenTheCutEndsAValue)
     const QByteArray data
         = Reply().var("ab", "long value").var("si_name", "Srv").var("si_map", "q4dm1").bytes();
     const ParsedReply parsed = parseInfoResponse(data, 0);
-    EXPECT_EQ(parsed.Vars.Vars, texts({ "Srv", "si_map", "q4dm1" }));
+    EXPECT_EQ(parsed.Vars.Vars, texts({"Srv", "si_map", "q4dm1"}));
     EXPECT_EQ(parsed.Name, "noname");
     EXPECT_EQ(parsed.Map, "nomap");
 }
@@ -232,10 +243,10 @@ TEST(InfoResponseParser, TokensAreReadOutOfStepWhenTheCutEndsAValue)
 TEST(InfoResponseParser, PlayerRecords)
 {
     const QByteArray data = punkbusterReply()
-                                .player({ 0, 0x0000, 0, "^3Bot", "" })
-                                .player({ 7, 0x012C, 25000, "^1Rail^7er", "^4[EU]" })
-                                .player({ 255, 0xA010, 0x0001C350, "Far", "" })
-                                .player({ 3, 50, 0xFFFF, "", "Clan" })
+                                .player({0, 0x0000, 0, "^3Bot", ""})
+                                .player({7, 0x012C, 25000, "^1Rail^7er", "^4[EU]"})
+                                .player({255, 0xA010, 0x0001C350, "Far", ""})
+                                .player({3, 50, 0xFFFF, "", "Clan"})
                                 .bytes();
     const ParsedReply parsed = parseInfoResponse(data, 0);
     ASSERT_EQ(parsed.RecordCount, 4);
@@ -246,18 +257,18 @@ TEST(InfoResponseParser, PlayerRecords)
         int16_t clientNum;
         int32_t ping;
         int32_t rate;
-        const char* name;
-        const char* clan;
+        const char *name;
+        const char *clan;
     };
     const Expected expected[] = {
-        { 0, 0, 0, "^3Bot", "" },
-        { 7, 300, 25000, "^1Rail^7er", "^4[EU]" },
-        { 255, 40976, 0xC350, "Far", "" }, // rate keeps the low 16 bits
-        { 3, 50, 65535, "", "Clan" },
+        {0, 0, 0, "^3Bot", ""},
+        {7, 300, 25000, "^1Rail^7er", "^4[EU]"},
+        {255, 40976, 0xC350, "Far", ""}, // rate keeps the low 16 bits
+        {3, 50, 65535, "", "Clan"},
     };
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
-        const PlayerRecord& record = parsed.Records[i];
+        const PlayerRecord &record = parsed.Records[i];
         EXPECT_EQ(record.ClientNum, expected[i].clientNum);
         EXPECT_EQ(record.Ping, expected[i].ping);
         EXPECT_EQ(record.Rate, expected[i].rate);
@@ -266,12 +277,81 @@ TEST(InfoResponseParser, PlayerRecords)
     }
 }
 
+// Replies as servers send them, each read back to what was sent: the variables after the
+// first pair (lost to the tokenizer's cut) and every player. An empty last value puts a
+// fourth 00 before the three that end the variables, a first player with client number 0
+// one after them; a rate above 65535 leaves a record without a 00 00 pair.
+TEST(InfoResponseParser, RepliesReadAsTheServerSentThem)
+{
+    using Vars = std::vector<std::pair<QByteArray, QByteArray>>;
+    const Vars plain = {{"si_name", "Srv"}, {"si_map", "mp/q4dm1"}, {"si_maxplayers", "16"}};
+    Vars emptyLast = plain;
+    emptyLast.push_back({"si_serverURL", ""});
+    const Vars emptyInside
+        = {{"si_name", ""}, {"si_map", "mp/q4dm2"}, {"fs_game", ""}, {"si_usepass", "1"}};
+    const std::vector<Player> ordinary = {{1, 40, 25000, "Kane", ""},
+        {2, 0, 8000, "[BOT] Sarge2", ""}, {3, 120, 16000, "^1Rail", "[RG]"}};
+    const std::vector<Player> clientZeroFirst
+        = {{0, 50, 25000, "First", ""}, {1, 60, 25000, "Second", "[EU]"}};
+    const std::vector<Player> highRateLast
+        = {{1, 40, 25000, "Kane", ""}, {2, 55, 90000, "Fast", "^4[EU]"}};
+    const std::vector<Player> highRates
+        = {{0, 40, 131072, "A", "x"}, {1, 41, 250000, "B", "y"}, {2, 0, 100000, "C", "z"}};
+    std::vector<Player> full;
+    for (int i = 0; i < 32; ++i)
+        full.push_back({i, 20 + i, i % 2 ? 90000u : 25000u, "P" + QByteArray::number(i),
+            i % 3 ? QByteArray() : QByteArray("[C]")});
+    struct Case {
+        const char *what;
+        Vars vars;
+        std::vector<Player> players;
+    };
+    const Case cases[] = {
+        {"ordinary", plain, ordinary},
+        {"empty last value", emptyLast, ordinary},
+        {"empty last value, client 0 first", emptyLast, clientZeroFirst},
+        {"client 0 first", plain, clientZeroFirst},
+        {"rate above 65535 and a clan last", plain, highRateLast},
+        {"empty last value, rates above 65535", emptyLast, highRates},
+        {"empty values inside", emptyInside, clientZeroFirst},
+        {"no players, empty last value", emptyLast, {}},
+        {"32 players", emptyLast, full},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Reply reply(CurrentProtocolVersion);
+        reply.var("sv_punkbuster", "");
+        QStringList expectedVars;
+        for (const auto &[name, value] : c.vars) {
+            reply.var(name, value);
+            expectedVars << QString::fromLatin1(name) << QString::fromLatin1(value);
+        }
+        for (const Player &player : c.players)
+            reply.player(player);
+        const ParsedReply parsed = parseInfoResponse(reply.bytes(), 40);
+        EXPECT_EQ(parsed.Vars.Vars, expectedVars);
+        ASSERT_EQ(parsed.RecordCount, static_cast<int16_t>(c.players.size()));
+        EXPECT_EQ(parsed.BotCount,
+            std::count_if(c.players.begin(), c.players.end(),
+                [](const Player &player) { return player.ping == 0; }));
+        for (size_t i = 0; i < c.players.size(); ++i) {
+            SCOPED_TRACE(i);
+            const PlayerRecord &record = parsed.Records[static_cast<qsizetype>(i)];
+            EXPECT_EQ(record.ClientNum, c.players[i].clientNum);
+            EXPECT_EQ(record.Ping, c.players[i].ping);
+            EXPECT_EQ(record.Rate, static_cast<int32_t>(c.players[i].rate & 0xFFFF));
+            EXPECT_EQ(record.Name, QString::fromLatin1(c.players[i].name));
+            EXPECT_EQ(record.Clan, QString::fromLatin1(c.players[i].clan));
+        }
+    }
+}
+
 TEST(InfoResponseParser, TextIsOneCharacterPerByte)
 {
     const QByteArray data = Reply()
                                 .var("sv_punkbuster", "")
                                 .var("si_name", "Caf\xE9 \x80\xFF")
-                                .player({ 1, 9, 9, "J\xF6rg", "\xA7" })
+                                .player({1, 9, 9, "J\xF6rg", "\xA7"})
                                 .bytes();
     const ParsedReply parsed = parseInfoResponse(data, 0);
     EXPECT_EQ(parsed.Name, QString::fromLatin1("Caf\xE9 \x80\xFF"));
@@ -283,20 +363,20 @@ TEST(InfoResponseParser, TextIsOneCharacterPerByte)
 TEST(InfoResponseParser, PingIsCappedAt999)
 {
     const std::pair<int, int16_t> cases[]
-        = { { 0, 0 }, { 50, 50 }, { 999, 999 }, { 1000, 999 }, { 1200, 999 }, { 70000, 999 } };
-    for (const auto& [ping, shown] : cases)
+        = {{0, 0}, {50, 50}, {999, 999}, {1000, 999}, {1200, 999}, {70000, 999}};
+    for (const auto &[ping, shown] : cases)
         EXPECT_EQ(parseInfoResponse(punkbusterReply().bytes(), ping).Ping, shown) << ping;
 }
 
 TEST(InfoResponseParser, HeaderIsRemovedWhateverTheProtocolVersion)
 {
     const ParsedReply older
-        = parseInfoResponse(punkbusterReply().player({ 1, 20, 0, "A", "B" }).bytes(), 5);
-    for (const QByteArrayView version : { CurrentProtocolVersion, QByteArrayView("\xFF\xFF\xFF", 3),
-             QByteArrayView("\0\0\0", 3) }) {
+        = parseInfoResponse(punkbusterReply().player({1, 20, 0, "A", "B"}).bytes(), 5);
+    for (const QByteArrayView version :
+        {CurrentProtocolVersion, QByteArrayView("\xFF\xFF\xFF", 3), QByteArrayView("\0\0\0", 3)}) {
         SCOPED_TRACE(version.toByteArray().toHex().constData());
         const ParsedReply parsed
-            = parseInfoResponse(punkbusterReply(version).player({ 1, 20, 0, "A", "B" }).bytes(), 5);
+            = parseInfoResponse(punkbusterReply(version).player({1, 20, 0, "A", "B"}).bytes(), 5);
         EXPECT_EQ(parsed.Vars.Vars, older.Vars.Vars);
         EXPECT_EQ(parsed.Name, older.Name);
         EXPECT_EQ(parsed.MaxPlayers, older.MaxPlayers);
@@ -311,7 +391,7 @@ TEST(InfoResponseParser, ReplyToAnotherChallengeKeepsItsHeader)
     const ParsedReply parsed = parseInfoResponse(punkbusterReply().header(header).bytes(), 0);
     // The cut falls after "infoResponse"; the version byte 02 becomes a name and every
     // name after it a value.
-    EXPECT_EQ(parsed.Vars.Vars.mid(0, 5), texts({ "\x02", "sv_punkbuster", "", "si_name", "Srv" }));
+    EXPECT_EQ(parsed.Vars.Vars.mid(0, 5), texts({"\x02", "sv_punkbuster", "", "si_name", "Srv"}));
     expectDefaults(parsed);
 }
 
@@ -322,7 +402,7 @@ TEST(InfoResponseParser, ForeignReplyKeepsTheDefaults)
     const ParsedReply parsed = parseInfoResponse(quake3Status, 30);
     EXPECT_FALSE(parsed.TooShort);
     expectDefaults(parsed);
-    EXPECT_EQ(parsed.Vars.Vars, QStringList { QString::fromLatin1(quake3Status) });
+    EXPECT_EQ(parsed.Vars.Vars, QStringList{QString::fromLatin1(quake3Status)});
     EXPECT_EQ(parsed.RecordCount, 0);
     EXPECT_EQ(parsed.Ping, 30);
 }
@@ -331,14 +411,14 @@ TEST(InfoResponseParser, EveryHeaderOccurrenceIsRemoved)
 {
     const QByteArray header = infoResponseHeader(OlderProtocolVersion);
     const QByteArray inName
-        = punkbusterReply().player({ 1, 20, 0, "Sneaky" + header + "Name", "" }).bytes();
+        = punkbusterReply().player({1, 20, 0, "Sneaky" + header + "Name", ""}).bytes();
     ParsedReply parsed = parseInfoResponse(inName, 0);
     ASSERT_EQ(parsed.RecordCount, 1);
     EXPECT_EQ(parsed.Records[0].Name, "SneakyName");
 
     // Nineteen matching bytes with fewer than three after them are not a header.
     const QByteArray fixedPart = header.first(InfoResponseHeaderSize - InfoResponseVersionSize);
-    const auto stripped = [](const QByteArray& data) {
+    const auto stripped = [](const QByteArray &data) {
         QByteArray storage;
         return withoutInfoResponseHeaders(data, storage).toByteArray();
     };
@@ -356,16 +436,16 @@ TEST(InfoResponseParser, ShortVariableBlockEndsTheParse)
         bool tooShort;
     };
     const Case cases[] = {
-        { {}, true },
-        { QByteArray(1, '\0'), true },
-        { "ab", true },
-        { header, true },
-        { header + QByteArray("\0abcd\0\0\0", 8), true }, // five bytes, no cut
-        { header + QByteArray("\0abcdefgh\0xy\0\0\0", 15), true }, // "xy" after the cut
-        { header + QByteArray("\0ab\0cd\0\0\0", 9), false }, // six bytes, no cut
-        { header + QByteArray("\0abcdefgh\0xyzuvw\0\0\0", 19), false },
+        {{}, true},
+        {QByteArray(1, '\0'), true},
+        {"ab", true},
+        {header, true},
+        {header + QByteArray("\0abcd\0\0\0", 8), true}, // five bytes, no cut
+        {header + QByteArray("\0abcdefgh\0xy\0\0\0", 15), true}, // "xy" after the cut
+        {header + QByteArray("\0ab\0cd\0\0\0", 9), false}, // six bytes, no cut
+        {header + QByteArray("\0abcdefgh\0xyzuvw\0\0\0", 19), false},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.data.toHex().constData());
         const ParsedReply parsed = parseInfoResponse(c.data, 0);
         EXPECT_EQ(parsed.TooShort, c.tooShort);
@@ -395,13 +475,13 @@ TEST(InfoResponseParser, ShortPlayerBlocksHoldNoRecords)
 TEST(InfoResponseParser, TruncatedRecordsAreDroppedAndEndTheLoop)
 {
     const std::vector<Player> players = {
-        { 1, 30, 25000, "^1First", "[A]" },
-        { 2, 0, 0, "Second", "" },
-        { 3, 70, 8000, "^2Third^7Player", "^3[C]" },
+        {1, 30, 25000, "^1First", "[A]"},
+        {2, 0, 0, "Second", ""},
+        {3, 70, 8000, "^2Third^7Player", "^3[C]"},
     };
     QByteArray block;
     std::vector<qsizetype> recordEnds;
-    for (const Player& player : players) {
+    for (const Player &player : players) {
         block += playerBytes(player);
         recordEnds.push_back(block.size());
     }
@@ -420,24 +500,23 @@ TEST(InfoResponseParser, TruncatedRecordsAreDroppedAndEndTheLoop)
     }
 }
 
-TEST(InfoResponseParser, PairAfterTheLastRecordReadsOneMore)
+// Client number 32 follows the last player: the records end there, whatever follows.
+TEST(InfoResponseParser, EndMarkerEndsTheRecords)
 {
     const QByteArray data = punkbusterReply()
-                                .playerBlock(playerBytes({ 1, 30, 0, "One", "" })
+                                .playerBlock(playerBytes({1, 30, 0, "One", ""})
                                     + QByteArray("\x20\x00\x00\x41\x42\x43\x44\x45\0\0abc", 13))
                                 .bytes();
     const ParsedReply parsed = parseInfoResponse(data, 0);
-    ASSERT_EQ(parsed.RecordCount, 2);
-    EXPECT_EQ(parsed.Records[1].ClientNum, 0x20);
-    EXPECT_EQ(parsed.Records[1].Name, "E");
-    EXPECT_EQ(parsed.BotCount, 1);
+    ASSERT_EQ(parsed.RecordCount, 1);
+    EXPECT_EQ(parsed.Records[0].Name, "One");
 }
 
 TEST(InfoResponseParser, AtMost256PlayerRecords)
 {
     Reply reply = punkbusterReply();
     for (int i = 0; i < 300; ++i)
-        reply.player({ i & 0xFF, i % 3 == 0 ? 0 : 40, 25000, "P" + QByteArray::number(i), "" });
+        reply.player({i % 32, i % 3 == 0 ? 0 : 40, 25000, "P" + QByteArray::number(i), ""});
     int callbacks = 0;
     const ParsedReply parsed = parseInfoResponse(reply.bytes(), 0, [&callbacks] { ++callbacks; });
     EXPECT_EQ(parsed.RecordCount, MaxPlayerRecords);
@@ -463,14 +542,12 @@ TEST(InfoResponseParser, AtMost1024VariableTokens)
 
 TEST(InfoResponseParser, CallbackRunsAfterEveryRecordAndMayReenter)
 {
-    QByteArray datagram = punkbusterReply()
-                              .player({ 1, 10, 0, "Alpha", "" })
-                              .player({ 2, 20, 0, "Beta", "" })
-                              .bytes();
+    QByteArray datagram
+        = punkbusterReply().player({1, 10, 0, "Alpha", ""}).player({2, 20, 0, "Beta", ""}).bytes();
     const QByteArray other = Reply()
                                  .var("sv_punkbuster", "")
                                  .var("si_name", "Other")
-                                 .player({ 9, 0, 0, "Gamma", "" })
+                                 .player({9, 0, 0, "Gamma", ""})
                                  .bytes();
     std::vector<QString> innerNames;
     int calls = 0;
@@ -480,7 +557,7 @@ TEST(InfoResponseParser, CallbackRunsAfterEveryRecordAndMayReenter)
         innerNames.push_back(parseInfoResponse(other, 0).Name);
     });
     EXPECT_EQ(calls, 2);
-    EXPECT_EQ(innerNames, (std::vector<QString> { "Other", "Other" }));
+    EXPECT_EQ(innerNames, (std::vector<QString>{"Other", "Other"}));
     ASSERT_EQ(parsed.RecordCount, 2);
     EXPECT_EQ(parsed.Records[1].Name, "Beta");
     EXPECT_EQ(parsed.Name, "Srv");
@@ -488,9 +565,9 @@ TEST(InfoResponseParser, CallbackRunsAfterEveryRecordAndMayReenter)
 
 TEST(InfoResponseParser, CapturedCtfReply)
 {
-    QFile file(QStringLiteral(SENTREL_TEST_DATA_DIR "/inforesponse_ctf16.bin"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const ParsedReply parsed = parseInfoResponse(file.readAll(), 64);
+    const QByteArray data = capturedCtfReply();
+    ASSERT_FALSE(data.isEmpty());
+    const ParsedReply parsed = parseInfoResponse(data, 64);
     EXPECT_FALSE(parsed.TooShort);
     EXPECT_EQ(
         parsed.Name, "^1Frag^7Fest ^3EU ^7#2 ^5| ^7CTF & TDM 24/7 ^5| ^7www.fragfest-eu.example");
@@ -520,9 +597,9 @@ TEST(InfoResponseParser, CapturedCtfReply)
 // own when it is changed, copied or read as a terminated array.
 TEST(InfoResponseParser, TextsOfOneReplyStayIndependentWhenChanged)
 {
-    QFile file(QStringLiteral(SENTREL_TEST_DATA_DIR "/inforesponse_ctf16.bin"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    ParsedReply parsed = parseInfoResponse(file.readAll(), 64);
+    const QByteArray data = capturedCtfReply();
+    ASSERT_FALSE(data.isEmpty());
+    ParsedReply parsed = parseInfoResponse(data, 64);
     ASSERT_GE(parsed.Vars.Vars.size(), 3);
     ASSERT_EQ(parsed.RecordCount, 16);
     const QString secondVariable = parsed.Vars.Vars[2];

@@ -56,10 +56,12 @@ TEST(NameColours, ServerAndPlayerRules)
     for (const auto &c : cases) {
         const ColouredText server = serverName(c.raw);
         EXPECT_EQ(server.text, c.serverText) << "server " << c.raw.toStdString();
-        EXPECT_EQ(asVector(server.colours), asVector(c.serverColours)) << "server " << c.raw.toStdString();
+        EXPECT_EQ(asVector(server.colours), asVector(c.serverColours))
+            << "server " << c.raw.toStdString();
         const ColouredText player = playerName(c.raw);
         EXPECT_EQ(player.text, c.playerText) << "player " << c.raw.toStdString();
-        EXPECT_EQ(asVector(player.colours), asVector(c.playerColours)) << "player " << c.raw.toStdString();
+        EXPECT_EQ(asVector(player.colours), asVector(c.playerColours))
+            << "player " << c.raw.toStdString();
     }
 }
 
@@ -69,8 +71,14 @@ TEST(NameColours, CodeTableByCharacterModuloEight)
         const char *characters;
         uint32_t colour;
     } rows[] = {
-        {"08HPXhpx", Black}, {"19AIQYaiqy", Red}, {"2:BJRZbjrz", Green}, {"3;CKScks", Yellow},
-        {"4DLTdlt", Blue}, {"5EMUemu", Cyan}, {"6FNVfnv", Magenta}, {"7GOWgow", White},
+        {"08HPXhpx", Black},
+        {"19AIQYaiqy", Red},
+        {"2:BJRZbjrz", Green},
+        {"3;CKScks", Yellow},
+        {"4DLTdlt", Blue},
+        {"5EMUemu", Cyan},
+        {"6FNVfnv", Magenta},
+        {"7GOWgow", White},
     };
     for (const auto &row : rows) {
         for (const char *c = row.characters; *c; ++c)

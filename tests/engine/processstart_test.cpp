@@ -23,8 +23,8 @@ TEST(DetachedProcessStart, PassesArgumentsVerbatimInTheWorkingFolder)
     const QStringList passed{"Big \"Bob\"", "$(touch hacked)", "a;b", ""};
 
     DetachedProcessStart starter;
-    ASSERT_TRUE(starter.start(QStringLiteral("/bin/sh"),
-        QStringList{"-c", script, "sh"} + passed, folder.path()));
+    ASSERT_TRUE(starter.start(
+        QStringLiteral("/bin/sh"), QStringList{"-c", script, "sh"} + passed, folder.path()));
 
     const QDeadlineTimer deadline(10000);
     while (!QFile::exists(report) && !deadline.hasExpired())

@@ -32,7 +32,7 @@ QString reopenedStore()
     return app;
 }
 
-QString readReopened(const QString& app, const QString& key)
+QString readReopened(const QString &app, const QString &key)
 {
     return GetSettingValue(app, SettingsSection, key, QStringLiteral("<missing>"));
 }
@@ -41,12 +41,12 @@ QString readReopened(const QString& app, const QString& key)
 // which leaves the one held open here without a name.
 class FileReplacementWatch {
 public:
-    explicit FileReplacementWatch(const QString& path)
+    explicit FileReplacementWatch(const QString &path)
         : m_fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC))
     {
     }
-    FileReplacementWatch(const FileReplacementWatch&) = delete;
-    FileReplacementWatch& operator=(const FileReplacementWatch&) = delete;
+    FileReplacementWatch(const FileReplacementWatch &) = delete;
+    FileReplacementWatch &operator=(const FileReplacementWatch &) = delete;
     ~FileReplacementWatch()
     {
         if (m_fd >= 0)

@@ -11,8 +11,7 @@
 
 // Records each popup and triggers the action named by its objectName, as if the user
 // had chosen it; with no name set the menu closes with nothing chosen.
-class FakePopupMenuHost final : public PopupMenuHost
-{
+class FakePopupMenuHost final : public PopupMenuHost {
 public:
     void chooseAction(const QString &objectName) { m_choice = objectName; }
     // Runs while the menu is "open", after which the chosen action triggers.

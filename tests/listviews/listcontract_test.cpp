@@ -1,10 +1,10 @@
 #include "listviews/listcontract.h"
 
+#include "common/settingsreset.h"
 #include "engine/settingsstore.h"
-#include "listviews/listsort.h"
 #include "fakepopupmenu.h"
 #include "listtestviews.h"
-#include "common/settingsreset.h"
+#include "listviews/listsort.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -181,8 +181,8 @@ TEST(ColumnLayoutOfViews, FirstRunThenUserChangesSurviveClosingAndReopening)
 
     auto players = makeListView(ListId::PlayerList);
     auto servers = makeListView(ListId::ServerList);
-    const std::array bound = {BoundList{players.get(), ListId::PlayerList},
-                              BoundList{servers.get(), ListId::ServerList}};
+    const std::array bound = {
+        BoundList{players.get(), ListId::PlayerList}, BoundList{servers.get(), ListId::ServerList}};
     players->setColumnWidth(8, 99); // a window's own leftovers do not survive the restore
     restoreListColumnLayouts(bound);
 
@@ -191,10 +191,10 @@ TEST(ColumnLayoutOfViews, FirstRunThenUserChangesSurviveClosingAndReopening)
     EXPECT_EQ(players->columnWidth(0), 200);
     EXPECT_EQ(servers->columnWidth(7), 150);
     for (const BoundList &b : bound) {
-        EXPECT_EQ(b.view->extendedStyle() & ListView::HeaderDragDropStyle,
-                  ListView::HeaderDragDropStyle);
-        EXPECT_EQ(b.view->extendedStyle() & ListView::FullRowSelectStyle,
-                  ListView::FullRowSelectStyle);
+        EXPECT_EQ(
+            b.view->extendedStyle() & ListView::HeaderDragDropStyle, ListView::HeaderDragDropStyle);
+        EXPECT_EQ(
+            b.view->extendedStyle() & ListView::FullRowSelectStyle, ListView::FullRowSelectStyle);
     }
 
     // The user drags Ping leftmost and widens Pw; the window closes.
@@ -210,7 +210,7 @@ TEST(ColumnLayoutOfViews, FirstRunThenUserChangesSurviveClosingAndReopening)
     auto reopenedPlayers = makeListView(ListId::PlayerList);
     auto reopenedServers = makeListView(ListId::ServerList);
     restoreListColumnLayouts(std::array{BoundList{reopenedPlayers.get(), ListId::PlayerList},
-                                        BoundList{reopenedServers.get(), ListId::ServerList}});
+        BoundList{reopenedServers.get(), ListId::ServerList}});
     EXPECT_EQ(reopenedPlayers->columnOrder(), draggedOrder);
     EXPECT_EQ(reopenedPlayers->columnWidth(8), 45);
     EXPECT_EQ(reopenedPlayers->columnWidth(2), 40);
@@ -284,7 +284,7 @@ TEST(ListContractEndToEnd, PointerButtonsAndHeaderOfARealList)
 
     QHeaderView *header = view.horizontalHeader();
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                      QPoint(header->sectionViewportPosition(3) + 10, header->height() / 2));
+        QPoint(header->sectionViewportPosition(3) + 10, header->height() / 2));
     EXPECT_EQ(columnTexts(view, 3), (QStringList{"120", "45", "5"}));
     EXPECT_EQ(MasterQuery::setting("SSortKey", ""), "3");
 }

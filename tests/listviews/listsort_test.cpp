@@ -1,9 +1,9 @@
 #include "listviews/listsort.h"
 
+#include "common/settingsreset.h"
 #include "engine/settingkeys.h"
 #include "engine/settingsstore.h"
 #include "listtestviews.h"
-#include "common/settingsreset.h"
 
 #include <QAbstractItemModelTester>
 
@@ -34,15 +34,15 @@ TEST(HeaderSort, SortsByThePaddedKeyAndLeavesTheCellsAsTheyWere)
     const Case cases[] = {
         {"server pings", ListId::ServerList, 3, {"120", "5", "45"}, {"5", "45", "120"}, false},
         {"server players", ListId::ServerList, 2, {"2/16", "10/16", "10/8"},
-         {"2/16", "10/8", "10/16"}, true},
+            {"2/16", "10/8", "10/16"}, true},
         {"five-digit rates", ListId::PlayerList, 3, {"25000", "900", "10000"},
-         {"900", "10000", "25000"}, false},
+            {"900", "10000", "25000"}, false},
         {"players of 1000 and more", ListId::PlayerList, 6, {"1000/1000", "999/1024", "2/16"},
-         {"2/16", "999/1024", "1000/1000"}, true},
+            {"2/16", "999/1024", "1000/1000"}, true},
         {"client numbers", ListId::Players, 0, {"12", "3", "0"}, {"0", "3", "12"}, false},
         {"player names", ListId::Players, 1, {"b", "A", "c"}, {"A", "b", "c"}, true},
         {"variables", ListId::ServerInfo, 0, {"si_name", "g_gametype", "si_map"},
-         {"g_gametype", "si_map", "si_name"}, true},
+            {"g_gametype", "si_map", "si_name"}, true},
     };
     for (const Case &c : cases) {
         forgetListSettings(c.list);
@@ -121,7 +121,7 @@ TEST(HeaderSort, RepaintsAreHeldWhileTheRowsMove)
     view->setUpdatesEnabled(true);
     bool heldDuringSort = false;
     QObject::connect(&view->model(), &QAbstractItemModel::layoutChanged, view.get(),
-                     [&] { heldDuringSort = !view->updatesEnabled(); });
+        [&] { heldDuringSort = !view->updatesEnabled(); });
 
     sortByHeaderClick(*view, ListId::ServerList, 3);
 
@@ -172,9 +172,14 @@ TEST(SortRestore, ReadsOrderThenKeyAndKeepsSortedOff)
     };
     // The list starts at order 1, key 2.
     const Case cases[] = {
-        {"0", "5", 0, 5},    {"1", "0", 1, 0},     {nullptr, nullptr, 1, 2},
-        {"2", "8", 1, 2},    {"abc", "-1", 1, 2},  {"0.5", "1.5", 1, 2},
-        {"", "", 1, 2},      {"0", "7", 0, 7},
+        {"0", "5", 0, 5},
+        {"1", "0", 1, 0},
+        {nullptr, nullptr, 1, 2},
+        {"2", "8", 1, 2},
+        {"abc", "-1", 1, 2},
+        {"0.5", "1.5", 1, 2},
+        {"", "", 1, 2},
+        {"0", "7", 0, 7},
     };
     for (const Case &c : cases) {
         forgetListSettings(ListId::ServerList);
@@ -189,8 +194,8 @@ TEST(SortRestore, ReadsOrderThenKeyAndKeepsSortedOff)
 
         restoreSort(*view, ListId::ServerList);
 
-        const std::string label = std::string(c.order ? c.order : "absent") + " / " +
-                                  (c.key ? c.key : "absent");
+        const std::string label
+            = std::string(c.order ? c.order : "absent") + " / " + (c.key ? c.key : "absent");
         EXPECT_EQ(view->model().sortOrder(), c.expectedOrder) << label;
         EXPECT_EQ(view->model().sortKey(), c.expectedKey) << label;
         EXPECT_FALSE(view->model().sorted()) << label;

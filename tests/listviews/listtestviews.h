@@ -1,7 +1,7 @@
 #pragma once
 
-#include "listviews/listview.h"
 #include "lists/listid.h"
+#include "listviews/listview.h"
 
 #include <QStringList>
 
@@ -15,7 +15,7 @@ inline std::unique_ptr<ListView> makeListView(ListId list)
     const std::span<const int> widths = designWidths(list);
     for (int column = 0; column < static_cast<int>(widths.size()); ++column) {
         view->addColumn(layoutPrefix(list) + QString::number(column),
-                        QStringLiteral("Column %1").arg(column), widths[column]);
+            QStringLiteral("Column %1").arg(column), widths[column]);
     }
     return view;
 }

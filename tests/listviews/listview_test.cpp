@@ -1,5 +1,5 @@
-#include "listviews/listview.h"
 #include "common/qstringprinter.h"
+#include "listviews/listview.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,8 +14,7 @@
 namespace {
 
 // The control's events in the order they came, as "mouseDown 2 0 x y", "click", ...
-class EventLog
-{
+class EventLog {
 public:
     explicit EventLog(ListView &view)
     {
@@ -31,14 +30,13 @@ public:
         };
         QObject::connect(&view, &ListView::mouseDown, &view, mouse("mouseDown"));
         QObject::connect(&view, &ListView::click, &view, [this] { m_events.append("click"); });
-        QObject::connect(&view, &ListView::dblClick, &view,
-                         [this] { m_events.append("dblClick"); });
+        QObject::connect(
+            &view, &ListView::dblClick, &view, [this] { m_events.append("dblClick"); });
         QObject::connect(&view, &ListView::keyUp, &view, [this](int key, int shift) {
             m_events.append(QStringLiteral("keyUp %1 %2").arg(key).arg(shift));
         });
-        QObject::connect(&view, &ListView::columnClick, &view, [this](int column) {
-            m_events.append(QStringLiteral("columnClick %1").arg(column));
-        });
+        QObject::connect(&view, &ListView::columnClick, &view,
+            [this](int column) { m_events.append(QStringLiteral("columnClick %1").arg(column)); });
     }
 
     QStringList take() { return std::exchange(m_events, {}); }
@@ -47,8 +45,7 @@ private:
     QStringList m_events;
 };
 
-class ListViewTest : public ::testing::Test
-{
+class ListViewTest : public ::testing::Test {
 protected:
     ListViewTest()
     {
@@ -99,7 +96,7 @@ TEST_F(ListViewTest, ColumnOrderRoundTripAndBadOrdersIgnored)
     m_view.setColumnOrder({2, 0, 1});
     EXPECT_EQ(m_view.columnOrder(), QList<int>({2, 0, 1}));
     for (const QList<int> &bad : {QList<int>{0, 0, 1}, QList<int>{0, 1}, QList<int>{0, 1, 3},
-                                  QList<int>{-1, 0, 1}, QList<int>{}}) {
+             QList<int>{-1, 0, 1}, QList<int>{}}) {
         m_view.setColumnOrder(bad);
         EXPECT_EQ(m_view.columnOrder(), QList<int>({2, 0, 1})) << bad.size();
     }
@@ -208,8 +205,8 @@ TEST_F(ListViewTest, MouseMoveReportsHeldButtonsInTwips)
     ASSERT_FALSE(moves.isEmpty());
     const QList<QVariant> last = moves.takeLast();
     EXPECT_EQ(last.at(0).toInt(), 0);
-    EXPECT_EQ(QStringLiteral("%1 %2").arg(last.at(2).toInt()).arg(last.at(3).toInt()),
-              twips(over(2, 1)));
+    EXPECT_EQ(
+        QStringLiteral("%1 %2").arg(last.at(2).toInt()).arg(last.at(3).toInt()), twips(over(2, 1)));
 }
 
 TEST_F(ListViewTest, HeaderClickNamesTheLogicalColumnAfterAMove)

@@ -15,28 +15,28 @@ const struct {
     const char *name;
     TextMember member;
 } messageFields[] = {
-    { "PlayerNameText", &MainWindowTexts::PlayerNameText },
-    { "ServerNameText", &MainWindowTexts::ServerNameText },
-    { "PlayersFoundText", &MainWindowTexts::PlayersFoundText },
-    { "ServersFoundText", &MainWindowTexts::ServersFoundText },
-    { "CancelledText", &MainWindowTexts::CancelledText },
-    { "PasswordPromptText", &MainWindowTexts::PasswordPromptText },
-    { "NoPasswordText", &MainWindowTexts::NoPasswordText },
-    { "JoinAnywayText", &MainWindowTexts::JoinAnywayText },
-    { "SelectExeTitle", &MainWindowTexts::SelectExeTitle },
-    { "ExeFilterText", &MainWindowTexts::ExeFilterText },
-    { "ConnectingToText", &MainWindowTexts::ConnectingToText },
-    { "TimedOutText", &MainWindowTexts::TimedOutText },
-    { "MastersTimedOutText", &MainWindowTexts::MastersTimedOutText },
-    { "TextNotFoundText", &MainWindowTexts::TextNotFoundText },
-    { "QueryingText", &MainWindowTexts::QueryingText },
-    { "ServersText", &MainWindowTexts::ServersText },
-    { "DoneText", &MainWindowTexts::DoneText },
-    { "SortingText", &MainWindowTexts::SortingText },
-    { "RequestingListText", &MainWindowTexts::RequestingListText },
-    { "ReceivingListText", &MainWindowTexts::ReceivingListText },
-    { "JoinIPTitle", &MainWindowTexts::JoinIPTitle },
-    { "JoinIPPrompt", &MainWindowTexts::JoinIPPrompt },
+    {"PlayerNameText", &MainWindowTexts::PlayerNameText},
+    {"ServerNameText", &MainWindowTexts::ServerNameText},
+    {"PlayersFoundText", &MainWindowTexts::PlayersFoundText},
+    {"ServersFoundText", &MainWindowTexts::ServersFoundText},
+    {"CancelledText", &MainWindowTexts::CancelledText},
+    {"PasswordPromptText", &MainWindowTexts::PasswordPromptText},
+    {"NoPasswordText", &MainWindowTexts::NoPasswordText},
+    {"JoinAnywayText", &MainWindowTexts::JoinAnywayText},
+    {"SelectExeTitle", &MainWindowTexts::SelectExeTitle},
+    {"ExeFilterText", &MainWindowTexts::ExeFilterText},
+    {"ConnectingToText", &MainWindowTexts::ConnectingToText},
+    {"TimedOutText", &MainWindowTexts::TimedOutText},
+    {"MastersTimedOutText", &MainWindowTexts::MastersTimedOutText},
+    {"TextNotFoundText", &MainWindowTexts::TextNotFoundText},
+    {"QueryingText", &MainWindowTexts::QueryingText},
+    {"ServersText", &MainWindowTexts::ServersText},
+    {"DoneText", &MainWindowTexts::DoneText},
+    {"SortingText", &MainWindowTexts::SortingText},
+    {"RequestingListText", &MainWindowTexts::RequestingListText},
+    {"ReceivingListText", &MainWindowTexts::ReceivingListText},
+    {"JoinIPTitle", &MainWindowTexts::JoinIPTitle},
+    {"JoinIPPrompt", &MainWindowTexts::JoinIPPrompt},
 };
 
 const struct {
@@ -44,11 +44,11 @@ const struct {
     ListMember member;
     qsizetype size;
 } textLists[] = {
-    { "tabSelect", &MainWindowTexts::tabSelect, 2 },
-    { "lstServerList", &MainWindowTexts::lstServerList, 8 },
-    { "lstPlayerList", &MainWindowTexts::lstPlayerList, 11 },
-    { "lvwPlayers", &MainWindowTexts::lvwPlayers, 5 },
-    { "lvwServerInfo", &MainWindowTexts::lvwServerInfo, 2 },
+    {"tabSelect", &MainWindowTexts::tabSelect, 2},
+    {"lstServerList", &MainWindowTexts::lstServerList, 8},
+    {"lstPlayerList", &MainWindowTexts::lstPlayerList, 11},
+    {"lvwPlayers", &MainWindowTexts::lvwPlayers, 5},
+    {"lvwServerInfo", &MainWindowTexts::lvwServerInfo, 2},
 };
 
 // The lists above and the nine captions and six popup texts are every member; this keeps
@@ -64,31 +64,30 @@ TEST(MainWindowTexts, HoldsTheTextsOfEachLanguage)
         TextMember member;
         const char16_t *text;
     } cases[] = {
-        { 0, &MainWindowTexts::cmdGet, u"Query Masters" },
-        { 0, &MainWindowTexts::ServersFoundText, u"servers found" },
-        { 0, &MainWindowTexts::JoinIPPrompt,
-            u"Please enter the IP address/hostname and port of the server you wish to join" },
-        { 1, &MainWindowTexts::cmdCancel, u"Cancel Query" },
-        { 1, &MainWindowTexts::DoneText, u"Done" },
-        { 2, &MainWindowTexts::mPopAdd, u"Zu Favoriten hinzuf\u00fcgen" },
-        { 2, &MainWindowTexts::mPopSelServer, u"Ausgewählter Server" },
-        { 2, &MainWindowTexts::TimedOutText, u"Timed Out" },
-        { 2, &MainWindowTexts::ReceivingListText, u"Erhalte Server List von" },
-        { 3, &MainWindowTexts::PasswordPromptText,
-            u"Entrer un mot de passe pour ce serveur s'il vous plait,." },
-        { 3, &MainWindowTexts::JoinAnywayText, u"Joindre quand même le serveur ?" },
-        { 3, &MainWindowTexts::cmdOptions, u"Options" },
-        { 4, &MainWindowTexts::cmdOptions, u"Opzioni " },
-        { 4, &MainWindowTexts::CancelledText, u"Annulllato" },
-        { 4, &MainWindowTexts::cmdGet, u"Interroga Server" },
-        { 5, &MainWindowTexts::PlayersFoundText, u"spelers gevonden" },
-        { 5, &MainWindowTexts::mPopCopyCell, u"Kopieer Cell" },
-        { 5, &MainWindowTexts::lblPassword, u"Wachtwoord:" },
-        { 6, &MainWindowTexts::cmdOptions, u"Op\u00e7\u00f5es" },
-        { 6, &MainWindowTexts::NoPasswordText, u"Senha não aceita" },
-        { 6, &MainWindowTexts::QueryingText, u"Querying" },
-        { 6, &MainWindowTexts::MastersTimedOutText,
-            u"Tempo máximo permitido de Servidores Master" },
+        {0, &MainWindowTexts::cmdGet, u"Query Masters"},
+        {0, &MainWindowTexts::ServersFoundText, u"servers found"},
+        {0, &MainWindowTexts::JoinIPPrompt,
+            u"Please enter the IP address/hostname and port of the server you wish to join"},
+        {1, &MainWindowTexts::cmdCancel, u"Cancel Query"},
+        {1, &MainWindowTexts::DoneText, u"Done"},
+        {2, &MainWindowTexts::mPopAdd, u"Zu Favoriten hinzuf\u00fcgen"},
+        {2, &MainWindowTexts::mPopSelServer, u"Ausgewählter Server"},
+        {2, &MainWindowTexts::TimedOutText, u"Timed Out"},
+        {2, &MainWindowTexts::ReceivingListText, u"Erhalte Server List von"},
+        {3, &MainWindowTexts::PasswordPromptText,
+            u"Entrer un mot de passe pour ce serveur s'il vous plait,."},
+        {3, &MainWindowTexts::JoinAnywayText, u"Joindre quand même le serveur ?"},
+        {3, &MainWindowTexts::cmdOptions, u"Options"},
+        {4, &MainWindowTexts::cmdOptions, u"Opzioni "},
+        {4, &MainWindowTexts::CancelledText, u"Annulllato"},
+        {4, &MainWindowTexts::cmdGet, u"Interroga Server"},
+        {5, &MainWindowTexts::PlayersFoundText, u"spelers gevonden"},
+        {5, &MainWindowTexts::mPopCopyCell, u"Kopieer Cell"},
+        {5, &MainWindowTexts::lblPassword, u"Wachtwoord:"},
+        {6, &MainWindowTexts::cmdOptions, u"Op\u00e7\u00f5es"},
+        {6, &MainWindowTexts::NoPasswordText, u"Senha não aceita"},
+        {6, &MainWindowTexts::QueryingText, u"Querying"},
+        {6, &MainWindowTexts::MastersTimedOutText, u"Tempo máximo permitido de Servidores Master"},
     };
     for (const auto &c : cases) {
         const std::optional<MainWindowTexts> texts = mainWindowTexts(c.index);
@@ -106,24 +105,24 @@ TEST(MainWindowTexts, TitlesColumnsByTheirOwnIndex)
         qsizetype column;
         const char16_t *title;
     } cases[] = {
-        { 0, &MainWindowTexts::lstServerList, 0, u"Server" },
-        { 0, &MainWindowTexts::lstServerList, 7, u"Server IP Address" },
-        { 0, &MainWindowTexts::lvwServerInfo, 0, u"Variable" },
-        { 0, &MainWindowTexts::tabSelect, 1, u"Servers" },
-        { 2, &MainWindowTexts::lstServerList, 7, u"Server IP Addresse" },
-        { 2, &MainWindowTexts::lvwServerInfo, 0, u"Server Info" },
-        { 2, &MainWindowTexts::tabSelect, 0, u"Spieler" },
-        { 3, &MainWindowTexts::lstServerList, 0, u"Serveur" },
-        { 3, &MainWindowTexts::lstServerList, 6, u"Game Jeu" },
-        { 3, &MainWindowTexts::lstPlayerList, 10, u"Jeu" },
-        { 3, &MainWindowTexts::lstPlayerList, 1, u"\u00c9quipe" },
-        { 3, &MainWindowTexts::lvwPlayers, 0, u"Numéro" },
-        { 4, &MainWindowTexts::lstPlayerList, 8, u"Parola d'Ordine" },
-        { 4, &MainWindowTexts::lstPlayerList, 7, u"Server Ping" },
-        { 5, &MainWindowTexts::lvwServerInfo, 1, u"Waarde" },
-        { 6, &MainWindowTexts::lstServerList, 7, u"Endereço de IP do Servidor" },
-        { 6, &MainWindowTexts::lvwPlayers, 4, u"Rate" },
-        { 6, &MainWindowTexts::tabSelect, 1, u"Servidores" },
+        {0, &MainWindowTexts::lstServerList, 0, u"Server"},
+        {0, &MainWindowTexts::lstServerList, 7, u"Server IP Address"},
+        {0, &MainWindowTexts::lvwServerInfo, 0, u"Variable"},
+        {0, &MainWindowTexts::tabSelect, 1, u"Servers"},
+        {2, &MainWindowTexts::lstServerList, 7, u"Server IP Addresse"},
+        {2, &MainWindowTexts::lvwServerInfo, 0, u"Server Info"},
+        {2, &MainWindowTexts::tabSelect, 0, u"Spieler"},
+        {3, &MainWindowTexts::lstServerList, 0, u"Serveur"},
+        {3, &MainWindowTexts::lstServerList, 6, u"Game Jeu"},
+        {3, &MainWindowTexts::lstPlayerList, 10, u"Jeu"},
+        {3, &MainWindowTexts::lstPlayerList, 1, u"\u00c9quipe"},
+        {3, &MainWindowTexts::lvwPlayers, 0, u"Numéro"},
+        {4, &MainWindowTexts::lstPlayerList, 8, u"Parola d'Ordine"},
+        {4, &MainWindowTexts::lstPlayerList, 7, u"Server Ping"},
+        {5, &MainWindowTexts::lvwServerInfo, 1, u"Waarde"},
+        {6, &MainWindowTexts::lstServerList, 7, u"Endereço de IP do Servidor"},
+        {6, &MainWindowTexts::lvwPlayers, 4, u"Rate"},
+        {6, &MainWindowTexts::tabSelect, 1, u"Servidores"},
     };
     for (const auto &c : cases) {
         const std::optional<MainWindowTexts> texts = mainWindowTexts(c.index);
@@ -156,7 +155,7 @@ TEST(MainWindowTexts, AmericanEnglishDiffersFromBritishInThreeTexts)
 
 TEST(MainWindowTexts, IndicesOutsideTheSevenLanguagesHaveNoTexts)
 {
-    for (const int index : { -1, 7, 300, -32768, 32767 }) {
+    for (const int index : {-1, 7, 300, -32768, 32767}) {
         EXPECT_FALSE(mainWindowTexts(index)) << "index " << index;
     }
 }
@@ -206,7 +205,7 @@ TEST(MainWindowTexts, NamesEveryCaptionedControlOnce)
     EXPECT_EQ(textOf.value(QStringLiteral("cmdFind")), QStringLiteral("Rechercher"));
     EXPECT_EQ(textOf.value(QStringLiteral("mPopAdd")), QStringLiteral("Ajouter aux favoris"));
     // Each copy text goes to its item in all three popup menus.
-    for (const char *suffix : { "", "P", "SI" }) {
+    for (const char *suffix : {"", "P", "SI"}) {
         const QString s = QString::fromLatin1(suffix);
         EXPECT_EQ(textOf.value(QStringLiteral("mPopCopyCell") + s), texts->mPopCopyCell);
         EXPECT_EQ(textOf.value(QStringLiteral("mPopCopyColumn") + s), texts->mPopCopyColumn);

@@ -2,10 +2,10 @@
 
 #include "../query/loopbackpeers.h"
 #include "controls/historybox.h"
-#include "query/queryengine.h"
 #include "engine/settingkeys.h"
 #include "listviews/listview.h"
 #include "platform/processstart.h"
+#include "query/queryengine.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,9 +58,10 @@ TEST_F(WindowTest, DoubleClickOnAServerStartsTheGameWithItsAddress)
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return recorded().endsWith("end\n"); }, 5000));
     const QStringList lines = recorded().split('\n', Qt::SkipEmptyParts);
-    EXPECT_EQ(lines, QStringList({"folder " + QDir(gameFolder.path()).canonicalPath(),
-                         "argument +set", "argument ui_name", "argument Bob", "argument +connect",
-                         "argument " + address + ":" + QString::number(gamePort), "argument +set",
-                         "argument password", "argument ", "end"}));
+    EXPECT_EQ(lines,
+        QStringList({"folder " + QDir(gameFolder.path()).canonicalPath(), "argument +set",
+            "argument ui_name", "argument Bob", "argument +connect",
+            "argument " + address + ":" + QString::number(gamePort), "argument +set",
+            "argument password", "argument ", "end"}));
     EXPECT_EQ(processExit.calls, 0);
 }

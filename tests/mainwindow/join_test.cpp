@@ -7,12 +7,12 @@
 #include "engine/fakeprocessstart.h"
 #include "engine/favouritesfile.h"
 #include "engine/protectedtext.h"
-#include "query/queryengine.h"
 #include "engine/settingkeys.h"
 #include "engine/settingsstore.h"
 #include "listviews/listview.h"
 #include "localisation/mainwindowtexts.h"
 #include "platform/ui/fakeopenfiledialog.h"
+#include "query/queryengine.h"
 
 #include "listcolumns.h"
 

@@ -21,8 +21,10 @@ TEST_F(WindowTest, EachIndexSetsItsTexts)
         QString doneText;
     };
     const Case cases[] = {
-        {0, "Query Favourites", "Favourites", "Add To Favourites", "Servers", "Server IP Address", "Done"},
-        {1, "Query Favorites", "Favorites", "Add To Favorites", "Servers", "Server IP Address", "Done"},
+        {0, "Query Favourites", "Favourites", "Add To Favourites", "Servers", "Server IP Address",
+            "Done"},
+        {1, "Query Favorites", "Favorites", "Add To Favorites", "Servers", "Server IP Address",
+            "Done"},
     };
     auto window = openWindow();
     for (const Case &c : cases) {
@@ -31,8 +33,8 @@ TEST_F(WindowTest, EachIndexSetsItsTexts)
         EXPECT_EQ(control<QPushButton>(*window, "cmdOrganise").text(), c.cmdOrganise) << c.index;
         EXPECT_EQ(control<QAction>(*window, "mPopAdd").text(), c.mPopAdd) << c.index;
         EXPECT_EQ(control<QTabWidget>(*window, "tabSelect").tabText(1), c.serversTab) << c.index;
-        EXPECT_EQ(control<ListView>(*window, "lstServerList").model().columnTitle(7),
-            c.serverColumn7);
+        EXPECT_EQ(
+            control<ListView>(*window, "lstServerList").model().columnTitle(7), c.serverColumn7);
         EXPECT_EQ(window->texts().DoneText, c.doneText) << c.index;
     }
 }
@@ -50,8 +52,8 @@ TEST_F(WindowTest, EveryLanguageReachesItsControls)
         EXPECT_EQ(control<QAction>(*window, "mPopCopyRowSI").text(), texts.mPopCopyRow);
         EXPECT_EQ(control<ListView>(*window, "lstPlayerList").model().columnTitle(10),
             texts.lstPlayerList[10]);
-        EXPECT_EQ(control<ListView>(*window, "lvwPlayers").model().columnTitle(0),
-            texts.lvwPlayers[0]);
+        EXPECT_EQ(
+            control<ListView>(*window, "lvwPlayers").model().columnTitle(0), texts.lvwPlayers[0]);
         EXPECT_TRUE(texts.JoinIPTitle.isEmpty()) << index;
         // The captions that stay the same in every language.
         EXPECT_EQ(control<QPushButton>(*window, "cmdExit").text(), "Exit");

@@ -52,11 +52,28 @@ TEST_F(WindowTest, ResizePlacesEveryControlByTheSizeDifference)
     };
     for (const Expectation &e : expected)
         EXPECT_EQ(control<QWidget>(*window, e.control).geometry(), e.rect) << e.control;
+    // The same in pixels worked out by hand (twips / 15, the window 4005 x 3015 twips over
+    // its design size), so a wrong entry in the design table fails too.
+    const Expectation pinned[] = {
+        {"tabSelect", QRect(164, 16, 736, 682)},
+        {"rzrSPSI", QRect(168, 40, 728, 654)},
+        {"cmdFind", QRect(88, 557, 73, 21)},
+        {"fraJoin", QRect(4, 577, 157, 97)},
+        {"cmdExit", QRect(8, 645, 149, 25)},
+        {"prbProgress", QRect(4, 677, 157, 21)},
+        {"cmdGet", QRect(8, 20, 75, 29)},
+        {"lblStatus", QRect(4, 104, 149, 33)},
+        {"cmbPassword", QRect(84, 24, 69, 21)},
+    };
+    for (const Expectation &e : pinned)
+        EXPECT_EQ(control<QWidget>(*window, e.control).geometry(), e.rect) << e.control;
     EXPECT_EQ(stored(SettingKeys::WindowWidth), QString::number(TwipsRect::toTwips(900)));
     EXPECT_EQ(stored(SettingKeys::WindowHeight), QString::number(TwipsRect::toTwips(700)));
 }
 
-TEST_F(WindowTest, MinimisingAndRestoringChangesNothing)
+// A resize that arrives while the window is minimised moves nothing and stores nothing;
+// the next one after the restore lays the window out and stores its size again.
+TEST_F(WindowTest, ResizeWhileMinimisedChangesNothing)
 {
     auto window = showWindow();
     window->resize(820, 640);
@@ -68,11 +85,23 @@ TEST_F(WindowTest, MinimisingAndRestoringChangesNothing)
         before.append(controls.last()->geometry());
     }
     MasterQuery::saveSetting(SettingKeys::WindowWidth, QStringLiteral("marker"));
+    MasterQuery::saveSetting(SettingKeys::WindowHeight, QStringLiteral("marker"));
     window->showMinimized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->isMinimized(); }, 2000));
+    window->resize(1000, 800);
     QTest::qWait(50);
+    ASSERT_EQ(window->size(), QSize(1000, 800)); // the resize did arrive
     EXPECT_EQ(stored(SettingKeys::WindowWidth), "marker");
+    EXPECT_EQ(stored(SettingKeys::WindowHeight), "marker");
+    for (qsizetype i = 0; i < controls.size(); ++i)
+        EXPECT_EQ(controls[i]->geometry(), before[i]) << controls[i]->objectName().toStdString();
+
     window->showNormal();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isMinimized(); }, 2000));
+    window->resize(820, 640);
     QTest::qWait(50);
+    EXPECT_EQ(stored(SettingKeys::WindowWidth), QString::number(TwipsRect::toTwips(820)));
+    EXPECT_EQ(stored(SettingKeys::WindowHeight), QString::number(TwipsRect::toTwips(640)));
     for (qsizetype i = 0; i < controls.size(); ++i)
         EXPECT_EQ(controls[i]->geometry(), before[i]) << controls[i]->objectName().toStdString();
 }

@@ -3,11 +3,11 @@
 #include "common/fakeprompts.h"
 #include "controls/multicolorlabel.h"
 #include "engine/colourcodes.h"
-#include "query/queryengine.h"
 #include "engine/settingkeys.h"
 #include "engine/settingsstore.h"
 #include "listviews/listview.h"
 #include "localisation/mainwindowtexts.h"
+#include "query/queryengine.h"
 
 #include "listcolumns.h"
 

@@ -3,9 +3,9 @@
 #include "../query/farmprocess.h"
 #include "../query/loopbackpeers.h"
 #include "controls/historybox.h"
-#include "query/queryengine.h"
 #include "engine/settingkeys.h"
 #include "listviews/listview.h"
+#include "query/queryengine.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -26,9 +26,12 @@ protected:
         gamePort = Loopback::freePortRange(3, 31000);
         QList<QByteArray> records;
         for (int i = 0; i < 3; ++i) {
-            servers.push_back(Loopback::gameServer(address, gamePort + i, [i] {
-                return Loopback::simpleStatus("^2Server " + QByteArray::number(i), i + 1, 8);
-            }, replyDelayMs));
+            servers.push_back(Loopback::gameServer(
+                address, gamePort + i,
+                [i] {
+                    return Loopback::simpleStatus("^2Server " + QByteArray::number(i), i + 1, 8);
+                },
+                replyDelayMs));
             records.append(Loopback::masterRecord(address, gamePort + i));
         }
         master = Loopback::master(address, records);
@@ -59,7 +62,8 @@ TEST_F(WindowQueryTest, QueryMastersFillsTheListsAndEndsDoneInGreen)
     auto window = showWindow();
     auto &status = control<QLabel>(*window, "lblStatus");
     QTest::mouseClick(&control<QPushButton>(*window, "cmdGet"), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return status.text() == "Done"; }, 5000)) << status.text().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return status.text() == "Done"; }, 5000))
+        << status.text().toStdString();
 
     EXPECT_EQ(control<ListView>(*window, "lstServerList").model().rowCount(), 3);
     EXPECT_EQ(control<ListView>(*window, "lstPlayerList").model().rowCount(), 6);
@@ -114,16 +118,38 @@ TEST_F(WindowTest, QueryMastersAgainstTheFarmShowsEveryAnsweringServer)
         << status.text().toStdString();
 
     const QueryStores &stores = window->engine().stores();
-    // 72 well-formed answers; the damaged replies that still parse add at most five more.
-    EXPECT_GE(stores.ltvServerList.rowCount(), 72);
-    EXPECT_LE(stores.ltvServerList.rowCount(), 77);
+    // 72 well-formed answers and every damaged reply, each read as far as it goes.
+    EXPECT_EQ(stores.ltvServerList.rowCount(), 77);
+    struct Damaged {
+        const char *damage;
+        int port;
+        QStringList cells; // name, map, players
+    };
+    const Damaged damaged[] = {
+        {"truncated", 33572, {"Rocket House 73", "mp/q4dm3", "8/8"}},
+        {"no end of the variables", 33573, {"^4Red^7Clan 74", "mp/q4dm6", "13/8"}},
+        {"another challenge", 33574, {"noname", "nomap", "6/0"}},
+        {"huge garbage", 33575, {"noname", "nomap", "122/0"}},
+        {"player name without its end", 33576, {"^6Frag^7Server 77", "mp/q4ctf5", "0/20"}},
+    };
+    for (const Damaged &d : damaged) {
+        SCOPED_TRACE(d.damage);
+        const QString address = farmAddress + ":" + QString::number(d.port);
+        int row = 0;
+        for (int i = 1; i <= stores.ltvServerList.rowCount() && row == 0; ++i) {
+            if (stores.ltvServerList.cell(i, 7) == address)
+                row = i;
+        }
+        ASSERT_NE(row, 0);
+        EXPECT_EQ(stores.ltvServerList.row(row).cells.mid(0, 3), d.cells);
+    }
     const ListModel &servers = control<ListView>(*window, "lstServerList").model();
     const ListModel &players = control<ListView>(*window, "lstPlayerList").model();
     EXPECT_EQ(servers.rowCount(), stores.ltvServerList.rowCount()); // every switch is on
     EXPECT_EQ(control<QLabel>(*window, "lblServers").text(),
         QString::number(servers.rowCount()) + " servers found");
-    EXPECT_EQ(control<QLabel>(*window, "lblPlayers").text(),
-        QString::number(players.rowCount()) + " players found");
+    EXPECT_EQ(players.rowCount(), 701);
+    EXPECT_EQ(control<QLabel>(*window, "lblPlayers").text(), "701 players found");
     EXPECT_EQ(window->engine().RetryList().size(), 2);
 }
 

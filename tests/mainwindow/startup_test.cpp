@@ -2,16 +2,16 @@
 
 #include "controls/historybox.h"
 #include "engine/settingkeys.h"
-#include "listviews/listview.h"
 #include "lists/listid.h"
+#include "listviews/listview.h"
 
 #include <QPushButton>
 #include <QTabWidget>
 
 TEST_F(WindowTest, EmptyStoreStartsWithTheDefaults)
 {
-    QSettings(QSettings::IniFormat, QSettings::UserScope, MasterQuery::AppName,
-        MasterQuery::AppName)
+    QSettings(
+        QSettings::IniFormat, QSettings::UserScope, MasterQuery::AppName, MasterQuery::AppName)
         .remove(QStringLiteral("Settings/AutoUpdate"));
     auto window = openWindow();
 
@@ -23,9 +23,9 @@ TEST_F(WindowTest, EmptyStoreStartsWithTheDefaults)
     EXPECT_EQ(window->texts().DoneText, "Done");
     for (const char *box : {"cmbFind", "cmbPlayerName", "cmbPassword"})
         EXPECT_TRUE(control<HistoryBox>(*window, box).historyItems().isEmpty()) << box;
-    const std::pair<const char *, ListId> lists[] = {{"lstServerList", ListId::ServerList},
-        {"lstPlayerList", ListId::PlayerList}, {"lvwPlayers", ListId::Players},
-        {"lvwServerInfo", ListId::ServerInfo}};
+    const std::pair<const char *, ListId> lists[]
+        = {{"lstServerList", ListId::ServerList}, {"lstPlayerList", ListId::PlayerList},
+            {"lvwPlayers", ListId::Players}, {"lvwServerInfo", ListId::ServerInfo}};
     for (const auto &[name, list] : lists) {
         const ListView &view = control<ListView>(*window, name);
         ASSERT_EQ(view.model().columnCount(), columnCount(list)) << name;
@@ -37,16 +37,16 @@ TEST_F(WindowTest, EmptyStoreStartsWithTheDefaults)
         EXPECT_EQ(view.columnOrder(), natural) << name;
         EXPECT_EQ(view.tag(), "0") << name;
     }
-    EXPECT_EQ(control<ListView>(*window, "lstServerList").model().columnTitle(7),
-        "Server IP Address");
+    EXPECT_EQ(
+        control<ListView>(*window, "lstServerList").model().columnTitle(7), "Server IP Address");
     EXPECT_EQ(control<ListView>(*window, "lstServerList").extendedStyle(),
         ListView::HeaderDragDropStyle | ListView::FullRowSelectStyle);
 }
 
 TEST_F(WindowTest, StoredTabSelectsByItsLeadingNumber)
 {
-    const std::pair<const char *, int> cases[] = {{"0", 0}, {"1", 1}, {"2", 1}, {"abc", 0},
-        {" 0", 0}, {"-1", 1}};
+    const std::pair<const char *, int> cases[]
+        = {{"0", 0}, {"1", 1}, {"2", 1}, {"abc", 0}, {" 0", 0}, {"-1", 1}};
     for (const auto &[text, tab] : cases) {
         MasterQuery::saveSetting(SettingKeys::Tab, QString::fromLatin1(text));
         auto window = openWindow();
@@ -58,8 +58,8 @@ TEST_F(WindowTest, StoredTabSelectsByItsLeadingNumber)
 
 TEST_F(WindowTest, UpdateStepRunsOnlyForExactlyOne)
 {
-    const std::pair<const char *, bool> cases[] = {{"1", true}, {" 1", false}, {"01", false},
-        {"0", false}, {"", false}};
+    const std::pair<const char *, bool> cases[]
+        = {{"1", true}, {" 1", false}, {"01", false}, {"0", false}, {"", false}};
     for (const auto &[text, runs] : cases) {
         MasterQuery::saveSetting(SettingKeys::AutoUpdate, QString::fromLatin1(text));
         updateCheck.checks = 0;
@@ -78,12 +78,12 @@ TEST_F(WindowTest, StartUpRestoresNameHistoriesAndReadsAPlainLegacyPassword)
     auto window = openWindow();
     EXPECT_EQ(control<HistoryBox>(*window, "cmbPlayerName").currentText(), "Ranger");
     EXPECT_EQ(control<HistoryBox>(*window, "cmbPassword").currentText(), "plain old");
-    EXPECT_EQ(control<HistoryBox>(*window, "cmbFind").historyItems(),
-        QStringList({"alpha", "beta"}));
+    EXPECT_EQ(
+        control<HistoryBox>(*window, "cmbFind").historyItems(), QStringList({"alpha", "beta"}));
     EXPECT_EQ(control<HistoryBox>(*window, "cmbPlayerName").historyItems(),
         QStringList({"Ranger", "Visor"}));
-    EXPECT_EQ(control<HistoryBox>(*window, "cmbPassword").historyItems(),
-        QStringList({"one", "two"}));
+    EXPECT_EQ(
+        control<HistoryBox>(*window, "cmbPassword").historyItems(), QStringList({"one", "two"}));
 }
 
 // The downloaded installer is started only when it verified, and only a started one ends

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
 // Records the end of the process instead of ending it.
 class FakeProcessExit final : public ProcessExit {
@@ -42,8 +43,8 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QSettings store(QSettings::IniFormat, QSettings::UserScope, MasterQuery::AppName,
-            MasterQuery::AppName);
+        QSettings store(
+            QSettings::IniFormat, QSettings::UserScope, MasterQuery::AppName, MasterQuery::AppName);
         store.clear();
         // No update check unless a test asks for one.
         MasterQuery::saveSetting(QStringLiteral("AutoUpdate"), QStringLiteral("0"));
@@ -72,11 +73,13 @@ protected:
         return window;
     }
 
+    // A missing control ends the one test with a failure (Google Test reports the
+    // exception) rather than the whole binary on a null reference.
     template<typename T> T &control(MainWindow &window, const QString &name)
     {
         T *found = window.findChild<T *>(name);
         if (!found)
-            ADD_FAILURE() << "no control " << name.toStdString();
+            throw std::runtime_error("no control " + name.toStdString());
         return *found;
     }
 
@@ -88,7 +91,10 @@ protected:
         window.engine().setConfig(config);
     }
 
-    static QString stored(const QString &key) { return MasterQuery::setting(key, QStringLiteral("<missing>")); }
+    static QString stored(const QString &key)
+    {
+        return MasterQuery::setting(key, QStringLiteral("<missing>"));
+    }
 
     FakePrompts prompts;
     FakeProcessStart processStart;

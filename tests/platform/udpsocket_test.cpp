@@ -48,7 +48,10 @@ struct Peer {
         EXPECT_TRUE(socket.bind(QHostAddress(address), 0, QUdpSocket::DontShareAddress));
     }
     int port() const { return socket.localPort(); }
-    bool waitForDatagram() { return processEventsUntil([this] { return socket.hasPendingDatagrams(); }); }
+    bool waitForDatagram()
+    {
+        return processEventsUntil([this] { return socket.hasPendingDatagrams(); });
+    }
     QNetworkDatagram receive()
     {
         EXPECT_TRUE(waitForDatagram());
@@ -140,12 +143,12 @@ TEST(UdpSocket, DeliversEveryQueuedDatagramWholeAndInOrder)
 
     // All of them are queued in the kernel before the socket's first event is handled.
     std::vector<QByteArray> replies;
-    for (int size : { 1396, 0, 1, 65507, 706 }) {
+    for (int size : {1396, 0, 1, 65507, 706}) {
         QByteArray reply(size, '\0');
         for (int i = 0; i < size; ++i)
             reply[i] = static_cast<char>(i * 7 + size);
         ASSERT_EQ(server.socket.writeDatagram(reply, request.senderAddress(), request.senderPort()),
-                  size);
+            size);
         replies.push_back(reply);
     }
     ASSERT_TRUE(log.waitForCount(replies.size()));
@@ -275,22 +278,22 @@ TEST(UdpSocket, RefusesBadPortsAndAddressesAndStaysClosed)
     };
     const int goodLocal = freeLocalPort();
     const Case cases[] = {
-        { "127.0.0.29", 0, goodLocal },
-        { "127.0.0.29", 70000, goodLocal },
-        { "127.0.0.29", -1, goodLocal },
-        { "127.0.0.29", 27960, 70000 },
-        { "127.0.0.29", 27960, -1 },
-        { "0.0.0.0", 27960, goodLocal },
-        { "0.1.2.3", 27960, goodLocal },
-        { "255.255.255.255", 27960, goodLocal },
-        { "224.0.0.1", 27960, goodLocal },
-        { "240.0.0.1", 27960, goodLocal },
-        { "256.0.0.1", 27960, goodLocal },
-        { "127.0.1", 27960, goodLocal },
-        { "127.0.0.0.1", 27960, goodLocal },
-        { "127..0.1", 27960, goodLocal },
-        { "", 27960, goodLocal },
-        { "::1", 27960, goodLocal },
+        {"127.0.0.29", 0, goodLocal},
+        {"127.0.0.29", 70000, goodLocal},
+        {"127.0.0.29", -1, goodLocal},
+        {"127.0.0.29", 27960, 70000},
+        {"127.0.0.29", 27960, -1},
+        {"0.0.0.0", 27960, goodLocal},
+        {"0.1.2.3", 27960, goodLocal},
+        {"255.255.255.255", 27960, goodLocal},
+        {"224.0.0.1", 27960, goodLocal},
+        {"240.0.0.1", 27960, goodLocal},
+        {"256.0.0.1", 27960, goodLocal},
+        {"127.0.1", 27960, goodLocal},
+        {"127.0.0.0.1", 27960, goodLocal},
+        {"127..0.1", 27960, goodLocal},
+        {"", 27960, goodLocal},
+        {"::1", 27960, goodLocal},
     };
     for (const Case &c : cases) {
         UdpSocket udp;
@@ -384,4 +387,86 @@ TEST(UdpSocket, CloseIsImmediateAndDropsWhatIsQueued)
     // The next send opens it again.
     ASSERT_TRUE(udp.sendData("request"));
     EXPECT_EQ(server.receive().data(), "request");
+}
+
+// The socket is bound, so readable, before its first connect() and all through a host-name
+// lookup; whatever comes before the destination is connected is dropped, from a stranger
+// or from the destination itself, and so is what the previous destination sends meanwhile.
+TEST(UdpSocket, DeliversNothingThatCameBeforeItsDestinationWasConnected)
+{
+    struct Case {
+        const char *what;
+        const char *host;
+        bool bindFirst; // bound by bindLocalPort() before the send
+    };
+    const Case cases[] = {
+        {"bound before a send by address", "127.0.0.33", true},
+        {"bound at a send by name, until the name resolves", "localhost", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QUdpSocket server;
+        const QString serverAddress = QString::fromLatin1(c.host) == "localhost"
+            ? QStringLiteral("127.0.0.1")
+            : QString::fromLatin1(c.host);
+        ASSERT_TRUE(server.bind(QHostAddress(serverAddress), 0, QUdpSocket::DontShareAddress));
+        Peer stranger("127.0.0.34");
+        UdpSocket udp;
+        const int localPort = freeLocalPort();
+        udp.setLocalPort(localPort);
+        aimAt(udp, c.host, server.localPort());
+        ArrivalLog log(udp);
+
+        if (c.bindFirst)
+            ASSERT_TRUE(udp.bindLocalPort());
+        else
+            ASSERT_TRUE(udp.sendData("request")); // the lookup answers through the loop
+        constexpr int Forged = 20;
+        for (int i = 0; i < Forged; ++i)
+            stranger.socket.writeDatagram("forged", Loopback, localPort);
+        server.writeDatagram("early", Loopback, localPort);
+        if (c.bindFirst) {
+            processEventsFor(20); // queued and readable, but there is no destination yet
+            ASSERT_TRUE(udp.sendData("request"));
+        }
+
+        ASSERT_TRUE(processEventsUntil([&] { return server.hasPendingDatagrams(); }));
+        const QNetworkDatagram request = server.receiveDatagram();
+        EXPECT_EQ(request.data(), "request");
+        server.writeDatagram("answer", request.senderAddress(), request.senderPort());
+        stranger.socket.writeDatagram("forged late", Loopback, localPort);
+        ASSERT_TRUE(log.waitForCount(1));
+        processEventsFor(50);
+        ASSERT_EQ(log.arrivals.size(), 1u);
+        EXPECT_EQ(log.arrivals[0].data, "answer");
+        EXPECT_EQ(log.arrivals[0].remoteHostIP, serverAddress);
+        EXPECT_EQ(log.arrivals[0].remotePort, server.localPort());
+        EXPECT_EQ(udp.droppedDatagrams(), Forged + 1);
+        EXPECT_EQ(udp.destinationHostIP(), serverAddress);
+        EXPECT_EQ(udp.destinationPort(), server.localPort());
+    }
+}
+
+TEST(UdpSocket, DropsThePreviousDestinationsDatagramsWhileANewNameResolves)
+{
+    Peer previous("127.0.0.35");
+    QUdpSocket byName;
+    ASSERT_TRUE(byName.bind(Loopback, 0, QUdpSocket::DontShareAddress));
+    UdpSocket udp;
+    udp.setLocalPort(freeLocalPort());
+    aimAt(udp, "127.0.0.35", previous.port());
+    ArrivalLog log(udp);
+    ASSERT_TRUE(udp.sendData("first"));
+    const QNetworkDatagram request = previous.receive();
+
+    aimAt(udp, "localhost", byName.localPort());
+    ASSERT_TRUE(udp.sendData("second"));
+    EXPECT_TRUE(udp.destinationHostIP().isEmpty());
+    EXPECT_EQ(udp.destinationPort(), 0);
+    previous.socket.writeDatagram("late", request.senderAddress(), request.senderPort());
+    ASSERT_TRUE(processEventsUntil([&] { return byName.hasPendingDatagrams(); }));
+    EXPECT_EQ(byName.receiveDatagram().data(), "second");
+    processEventsFor(50);
+    EXPECT_TRUE(log.arrivals.empty());
+    EXPECT_EQ(udp.droppedDatagrams(), 1);
 }

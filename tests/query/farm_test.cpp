@@ -79,33 +79,37 @@ int recordPort(const QByteArray &records, qsizetype index)
 struct MasterCase {
     int servers;
     int refused;
+    int perDatagram;
     QList<qsizetype> datagramSizes;
 };
 
-TEST(Farm, MasterListsEveryServerAndRefusedEntryInFullDatagrams)
+TEST(Farm, MasterListsEveryServerAndRefusedEntry)
 {
     const MasterCase cases[] = {
-        {240, 3, {1396, 10 + 12 * 6}},
-        {231, 0, {1396, 10}}, // an exact multiple ends with the header alone
-        {462, 0, {1396, 1396, 10}},
-        {0, 0, {10}},
-        {100, 0, {10 + 100 * 6}},
+        {240, 3, 231, {1396, 10 + 12 * 6}},
+        {231, 0, 231, {1396, 10}}, // an exact multiple ends with the header alone
+        {462, 0, 231, {1396, 1396, 10}},
+        {0, 0, 231, {10}},
+        {100, 0, 231, {10 + 100 * 6}},
+        {500, 0, 198, {1198, 1198, 10 + 104 * 6}}, // small datagrams, no end marker
+        {396, 0, 198, {1198, 1198}},
+        {0, 0, 198, {10}},
     };
     for (const MasterCase &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.servers << " servers, " << c.refused << " refused");
+        SCOPED_TRACE(testing::Message() << c.servers << " servers, " << c.refused << " refused, "
+                                        << c.perDatagram << " a datagram");
         Farm farm({"--master-port", "27650", "--first-port", "28000", "--servers",
-            QString::number(c.servers), "--refused", QString::number(c.refused)});
+            QString::number(c.servers), "--refused", QString::number(c.refused), "--master-records",
+            QString::number(c.perDatagram)});
         ASSERT_TRUE(farm.ready()) << qPrintable(farm.errors());
         Client client;
         client.send(MasterRequest, 27650);
         QList<qsizetype> sizes;
         QByteArray records;
-        while (const auto datagram = client.receive()) {
+        while (const auto datagram = client.receive(300)) {
             ASSERT_TRUE(datagram->startsWith(MasterHeader));
             sizes.append(datagram->size());
             records += datagram->mid(MasterHeader.size());
-            if (datagram->size() <= 1395)
-                break;
         }
         EXPECT_EQ(sizes, c.datagramSizes);
         ASSERT_EQ(records.size(), 6 * (c.servers + c.refused));
@@ -132,18 +136,20 @@ TEST(Farm, MasterIgnoresOtherRequestsAndCanBeSilent)
 }
 
 // The reply is read back with the program's own parser: the farm's trailer must leave
-// exactly the real players to read, on servers of both protocol versions.
+// exactly the real players to read, on servers of both protocol versions, with an empty
+// last value or a player of a rate above 65535 among them.
 TEST(Farm, ServerRepliesEchoTheChallengeAndParseToTheirPlayers)
 {
-    constexpr int servers = 40;
-    Farm farm({"--master-port", "27652", "--first-port", "29100", "--servers",
+    constexpr int servers = 200;
+    Farm farm({"--master-port", "27652", "--first-port", "29500", "--servers",
         QString::number(servers), "--players", "5"});
     ASSERT_TRUE(farm.ready()) << qPrintable(farm.errors());
     Client client;
     QByteArray versionsSeen;
+    int emptyLastValues = 0;
     for (int i = 0; i < servers; ++i) {
         SCOPED_TRACE(i);
-        const auto reply = client.ask(StatusRequest, 29100 + i);
+        const auto reply = client.ask(StatusRequest, 29500 + i);
         ASSERT_TRUE(reply);
         ASSERT_TRUE(reply->startsWith(ReplyStart + Challenge));
         const QByteArray version = reply->mid(19, 3);
@@ -151,16 +157,21 @@ TEST(Farm, ServerRepliesEchoTheChallengeAndParseToTheirPlayers)
             version == QByteArray("\x3E\x00\x02", 3) || version == QByteArray("\x55\x00\x02", 3));
         if (!versionsSeen.contains(version[0]))
             versionsSeen += version[0];
+        if (reply->contains(QByteArray(4, '\0')))
+            ++emptyLastValues;
 
         const ParsedReply parsed = parseInfoResponse(*reply, 20);
-        EXPECT_EQ(parsed.RecordCount, 5);
+        ASSERT_EQ(parsed.RecordCount, 5);
         EXPECT_GE(parsed.MaxPlayers, 5);
         EXPECT_NE(parsed.Name, QStringLiteral("noname"));
         EXPECT_TRUE(parsed.Map.startsWith(QStringLiteral("mp/q4")));
-        for (int slot = 0; slot < parsed.RecordCount; ++slot)
+        for (int slot = 0; slot < parsed.RecordCount; ++slot) {
             EXPECT_EQ(parsed.Records[slot].ClientNum, slot);
+            EXPECT_TRUE(parsed.Records[slot].Name.endsWith(QString::number(slot)));
+        }
     }
     EXPECT_EQ(versionsSeen.size(), 2);
+    EXPECT_GT(emptyLastValues, 0);
 }
 
 TEST(Farm, SilentServersSayNothingAndRefusedEntriesAreRefused)
@@ -224,10 +235,37 @@ TEST(Farm, MalformedServersDamageTheirRepliesInEachWay)
     EXPECT_FALSE(replies[0].endsWith(QByteArray("\x20\x01\0\0\0", 5))) << "truncated";
     EXPECT_FALSE(replies[1].contains(threeZeros)) << "no end of the variables";
     EXPECT_NE(replies[2].mid(15, 4), Challenge) << "another challenge";
-    EXPECT_GT(replies[3].size(), 60000) << "huge garbage";
     EXPECT_FALSE(replies[4].endsWith('\0')) << "player name without its end";
-    for (const QByteArray &reply : replies) // none of them may bring the parser down
-        parseInfoResponse(reply, 20);
+
+    // What the program's parser makes of each with the default seed: a damaged reply is
+    // read as far as it goes, never brought to an error.
+    struct Outcome {
+        const char *damage;
+        qsizetype size;
+        const char *name;
+        const char *map;
+        int records;
+        int variables;
+    };
+    const Outcome outcomes[] = {
+        {"truncated", 281, "^8Dark^7Clan 1", "mp/q4ctf5", 11, 24},
+        {"no end of the variables", 309, "Frag Pit 2", "mp/q4dm3", 13, 29},
+        {"another challenge", 930, "noname", "nomap", 29, 31},
+        {"huge garbage", 65507, "noname", "nomap", 118, 236}, // the largest datagram
+        {"player name without its end", 359, "Plasma House 5", "mp/q4dm4", 0, 28},
+    };
+    for (int i = 0; i < 5; ++i) {
+        const Outcome &expected = outcomes[i];
+        SCOPED_TRACE(expected.damage);
+        const ParsedReply parsed = parseInfoResponse(replies[i], 20);
+        EXPECT_EQ(replies[i].size(), expected.size);
+        EXPECT_FALSE(parsed.TooShort);
+        EXPECT_EQ(parsed.Name, QString::fromUtf8(expected.name));
+        EXPECT_EQ(parsed.Map, QString::fromUtf8(expected.map));
+        EXPECT_EQ(parsed.RecordCount, expected.records);
+        EXPECT_EQ(parsed.Records.size(), expected.records);
+        EXPECT_EQ(parsed.Vars.Count, expected.variables);
+    }
 }
 
 } // namespace

@@ -25,7 +25,10 @@ inline QByteArray masterRecord(const QString &address, int port)
     return record;
 }
 
-inline QByteArray masterHeader() { return QByteArray("\xFF\xFFservers\x00", 10); }
+inline QByteArray masterHeader()
+{
+    return QByteArray("\xFF\xFFservers\x00", 10);
+}
 
 struct Player {
     QByteArray name;
@@ -119,10 +122,11 @@ private:
 };
 
 // A game server answering getInfo with the status status() gives at each request.
-inline std::unique_ptr<Peer> gameServer(const QString &address, int port,
-    std::function<Status()> status, int delayMs = 0)
+inline std::unique_ptr<Peer> gameServer(
+    const QString &address, int port, std::function<Status()> status, int delayMs = 0)
 {
-    return std::make_unique<Peer>(address, port,
+    return std::make_unique<Peer>(
+        address, port,
         [status = std::move(status)](const QByteArray &request) -> QList<QByteArray> {
             if (request.size() != 14 || !request.startsWith("\xFF\xFFgetInfo"))
                 return {};
@@ -131,23 +135,31 @@ inline std::unique_ptr<Peer> gameServer(const QString &address, int port,
         delayMs);
 }
 
-// A master answering getServers with the given records, 231 to a datagram.
-inline std::unique_ptr<Peer> master(const QString &address, QList<QByteArray> records)
+// A master answering getServers with the given records, 231 to a datagram unless told
+// otherwise. Full datagrams of more than 1395 bytes say "more follow", so such a list
+// that fills its last one ends with the header alone; smaller datagrams (198 records, as
+// community masters send) come back to back with no end marker.
+inline std::unique_ptr<Peer> master(
+    const QString &address, QList<QByteArray> records, int perDatagram = 231, int delayMs = 0)
 {
-    return std::make_unique<Peer>(address, 27650,
-        [records = std::move(records)](const QByteArray &request) -> QList<QByteArray> {
+    return std::make_unique<Peer>(
+        address, 27650,
+        [records = std::move(records), perDatagram](
+            const QByteArray &request) -> QList<QByteArray> {
             if (!request.startsWith("\xFF\xFFgetServers"))
                 return {};
+            const bool fullSaysMore = 10 + 6 * perDatagram > 1395;
             QList<QByteArray> datagrams;
             qsizetype next = 0;
             do {
                 QByteArray datagram = masterHeader();
-                for (int n = 0; n < 231 && next < records.size(); ++n)
+                for (int n = 0; n < perDatagram && next < records.size(); ++n)
                     datagram += records[next++];
                 datagrams.append(datagram);
-            } while (datagrams.last().size() > 1395);
+            } while (next < records.size() || (fullSaysMore && datagrams.last().size() > 1395));
             return datagrams;
-        });
+        },
+        delayMs);
 }
 
 // The first of count consecutive local UDP ports that are all free just now. The search for

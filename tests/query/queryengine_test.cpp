@@ -3,6 +3,7 @@
 
 #include "engine/datafolder.h"
 #include "engine/favouritesfile.h"
+#include "engine/inforesponseparser.h"
 
 #include <QDir>
 #include <QFile>
@@ -123,8 +124,10 @@ TEST_F(EngineTest, StoresKeepIndicesConsistentAndPingIsMeasured)
     EXPECT_EQ(stores.ltvServerList.cellTag(1, 2), "1");
     EXPECT_EQ(stores.ltvServerList.cell(1, 7), address + ":" + QString::number(serverPort));
     const int ping = stores.ltvServerList.cell(1, 3).toInt();
+    // The server answers after 120 ms (a coarse timer may fire a little early). Below the
+    // shown maximum, so a ping in the wrong unit cannot hide behind the parser's clamp.
     EXPECT_GE(ping, 100);
-    EXPECT_LE(ping, 999);
+    EXPECT_LT(ping, MaxPingShown);
     ASSERT_EQ(stores.ltvPlayerList.rowCount(), 3);
     for (int r = 1; r <= 3; ++r) {
         EXPECT_EQ(stores.ltvPlayerList.rowTag(r), "1");
@@ -238,7 +241,9 @@ TEST_F(EngineTest, CancelStopsTheQueryForGood)
     int asked = 0;
     for (const auto &peer : silent)
         asked += peer->requests();
-    EXPECT_LT(asked, 10);
+    // Two requests went out before the click (Speed 0: two sockets) and the interrupted
+    // send still makes its own; none after it.
+    EXPECT_EQ(asked, 3);
 }
 
 TEST_F(EngineTest, CancelAndNewQueryInsideAYieldShowOnlyTheNewQuery)

@@ -77,7 +77,7 @@ QString Farm::start()
     QList<ListedServer> listed;
     for (int i = 0; i < m_options.serverCount + m_options.refusedCount; ++i)
         listed.append({serverAddress, static_cast<uint16_t>(m_options.firstPort + i)});
-    m_masterReply = masterReplyDatagrams(listed);
+    m_masterReply = masterReplyDatagrams(listed, m_options.masterRecords);
 
     m_endpoints.reserve(static_cast<size_t>(m_options.serverCount) + 1);
     QString error = bindEndpoint(masterAddress, m_options.masterPort, MasterEndpoint);

@@ -1,5 +1,7 @@
 #include "farmoptions.h"
 
+#include "wirereplies.h"
+
 #include <QCommandLineParser>
 #include <QHostAddress>
 
@@ -68,6 +70,12 @@ FarmOptionsResult parseFarmOptions(const QStringList &arguments)
              QStringLiteral("The master answers after this many milliseconds (default 0)."),
              QStringLiteral("ms")},
             0, 3600000, &options.masterDelayMs},
+        {{QStringLiteral("master-records"),
+             QStringLiteral("Records per master datagram (default 231: full datagrams of 1396 "
+                            "bytes; 198 gives the 1198-byte datagrams of today's community "
+                            "masters, sent back to back with no end marker)."),
+             QStringLiteral("count")},
+            1, MaxRecordsPerMasterDatagram, &options.masterRecords},
         {{QStringLiteral("servers"), QStringLiteral("Number of game servers (default 100)."),
              QStringLiteral("count")},
             0, 65535, &options.serverCount},

@@ -29,9 +29,9 @@ const char *const DeathmatchMaps[]
     = {"mp/q4dm1", "mp/q4dm2", "mp/q4dm3", "mp/q4dm4", "mp/q4dm5", "mp/q4dm6", "mp/q4dm7"};
 const char *const CtfMaps[] = {"mp/q4ctf1", "mp/q4ctf2", "mp/q4ctf3", "mp/q4ctf4", "mp/q4ctf5"};
 const int MaxPlayerChoices[] = {8, 10, 12, 16, 16, 20, 24, 32};
-// Real rates; all of them fit 16 bits, so every record's rate ends with 00 00, the pair the
-// reader of the player list looks for before each record.
-const uint16_t Rates[] = {8000, 16000, 25000, 25000, 30000, 65535};
+// Real rates. Most fit 16 bits; the few above leave their record without a 00 00 pair.
+const uint32_t Rates[] = {8000, 16000, 25000, 25000, 30000, 65535};
+const uint32_t HighRates[] = {90000, 100000, 131072, 250000};
 
 QByteArray colourCode(FarmRandom &random)
 {
@@ -96,6 +96,7 @@ ServerProfile makeServerProfile(uint64_t seed, int index, std::optional<int> pla
                                                   : "Quake4 V1.3.2 win-x86 Aug 22 2006";
     server.fragLimit = tourney ? 0 : 10 * (1 + random.below(10));
     server.timeLimit = 5 * (1 + random.below(6));
+    server.emptyLastValue = random.chance(15);
     return server;
 }
 
@@ -122,5 +123,7 @@ FarmPlayer makePlayer(const ServerProfile &server, int slot)
     player.name += QByteArray::number(slot);
     if (random.chance(30))
         player.clan = random.pick(Clans);
+    if (random.chance(10))
+        player.rate = random.pick(HighRates);
     return player;
 }

@@ -25,12 +25,13 @@ struct ServerProfile {
     QByteArray version;
     int fragLimit = 0;
     int timeLimit = 0;
+    bool emptyLastValue = false; // the variables end with an empty value
 };
 
 struct FarmPlayer {
     uint8_t clientNum = 0;
     uint16_t ping = 0; // 0 is a bot
-    uint16_t rate = 0;
+    uint32_t rate = 0;
     QByteArray name;
     QByteArray clan;
 };

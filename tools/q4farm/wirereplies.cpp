@@ -32,8 +32,8 @@ QByteArray headerAndProtocol(const ServerProfile &server)
     return out;
 }
 
-// Every variable up to and including the last value's 00. The last value is never empty,
-// so the three 00 bytes that end the block are the first three in a row.
+// Every variable up to and including the last value's 00. When the last value is empty,
+// the 00 bytes after the last name are four (five before a player with client number 0).
 QByteArray variables(const ServerProfile &server, int mapIndex)
 {
     QByteArray out;
@@ -58,6 +58,8 @@ QByteArray variables(const ServerProfile &server, int mapIndex)
         add("si_captureLimit", "8");
     add("si_spectators", "1");
     add("si_pure", "1");
+    if (server.emptyLastValue)
+        add("si_serverURL", "");
     return out;
 }
 
@@ -84,15 +86,18 @@ QByteArrayView statusRequestChallenge(QByteArrayView datagram)
     return datagram.sliced(StatusRequestHeader.size(), ChallengeSize);
 }
 
-QList<QByteArray> masterReplyDatagrams(const QList<ListedServer> &servers)
+QList<QByteArray> masterReplyDatagrams(const QList<ListedServer> &servers, int recordsPerDatagram)
 {
     QList<QByteArray> datagrams;
     qsizetype next = 0;
-    // A full datagram says "more follow", so a list that fills its last one exactly (or is
-    // empty) ends with a datagram of the header alone.
+    const qsizetype fullSize = MasterReplyHeader.size() + 6 * qsizetype(recordsPerDatagram);
+    // A full datagram of more than 1395 bytes says "more follow", so such a list that fills
+    // its last one exactly ends with a datagram of the header alone. Smaller datagrams say
+    // nothing: the list simply stops. An empty list is the header alone.
+    const bool fullSaysMore = fullSize > 1395;
     do {
         QByteArray datagram(MasterReplyHeader.data(), MasterReplyHeader.size());
-        const qsizetype end = std::min(servers.size(), next + RecordsPerMasterDatagram);
+        const qsizetype end = std::min(servers.size(), next + recordsPerDatagram);
         for (; next < end; ++next) {
             const ListedServer &server = servers.at(next);
             for (int shift = 24; shift >= 0; shift -= 8)
@@ -100,8 +105,7 @@ QList<QByteArray> masterReplyDatagrams(const QList<ListedServer> &servers)
             appendLittleEndian(datagram, server.port, 2);
         }
         datagrams.append(datagram);
-    } while (datagrams.constLast().size()
-        > MasterReplyHeader.size() + 6 * (RecordsPerMasterDatagram - 1));
+    } while (next < servers.size() || (fullSaysMore && datagrams.constLast().size() == fullSize));
     return datagrams;
 }
 

@@ -151,9 +151,12 @@ QWidget *OptionsDialog::createSettingsPage()
     grid->addWidget(chkRefresh, row++, 0, 1, 2);
     grid->addWidget(label(page, "lblPort", QStringLiteral("Port Range:")), row, 0);
     grid->addLayout(ports, row++, 1);
-    grid->addWidget(label(page, "lblPortDesc",
-                        QStringLiteral("Note: Port Range is dependant on the query speed.")),
-        row++, 0, 1, 2);
+    // Longer in most languages than in English: room for a second line.
+    QLabel *portNote = label(
+        page, "lblPortDesc", QStringLiteral("Note: Port Range is dependant on the query speed."));
+    portNote->setWordWrap(true);
+    portNote->setMinimumHeight(2 * portNote->fontMetrics().lineSpacing());
+    grid->addWidget(portNote, row++, 0, 1, 2);
     grid->addWidget(chkProxy, row++, 0, 1, 2);
     grid->addWidget(txtProxy, row++, 0, 1, 2);
     grid->addWidget(label(page, "lblPath", QStringLiteral("Quake 4 Executable:")), row++, 0, 1, 2);
