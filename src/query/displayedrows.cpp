@@ -66,13 +66,12 @@ template<typename CellOf>
 ListRow playerRow(const CellOf &cellOf, int storeIndex, const QStringList &serverCells)
 {
     ListRow row;
-    // Every cell up to the server address, which the list does not show.
-    row.cells.reserve(PlayerCell::Address);
-    row.cells.append(CleanPlayerText(cellOf(PlayerCell::Name)));
-    row.cells.append(CleanPlayerText(cellOf(PlayerCell::Clan)));
-    row.cells.append(cellOf(PlayerCell::Ping));
-    row.cells.append(cellOf(PlayerCell::Rate));
-    row.cells.append(serverCells);
+    // Every cell up to the server address, which the list does not show; the server's
+    // cells are the one list all its players' rows hold.
+    row.cells
+        = {CleanPlayerText(cellOf(PlayerCell::Name)), CleanPlayerText(cellOf(PlayerCell::Clan)),
+            cellOf(PlayerCell::Ping), cellOf(PlayerCell::Rate)};
+    row.sharedCells = serverCells;
     row.tag = QString::number(storeIndex);
     return row;
 }

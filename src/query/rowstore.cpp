@@ -1,5 +1,7 @@
 #include "query/rowstore.h"
 
+#include <utility>
+
 namespace {
 
 void setAt(QStringList &list, int c, const QString &text)
@@ -52,6 +54,8 @@ RowStore::Common &RowStore::Stored::ownCommon()
 
 int RowStore::addRow(ListRow row, const QStringList &sharedCells)
 {
+    if (!row.sharedCells.isEmpty())
+        row.cells.append(std::exchange(row.sharedCells, {}));
     std::shared_ptr<Common> common;
     if (!m_rows.empty()) {
         const Common &last = *m_rows.back().common;

@@ -15,7 +15,8 @@ public:
     int rowCount() const { return static_cast<int>(m_rows.size()); }
     bool validRow(int i) const { return i >= 1 && i <= rowCount(); }
 
-    // Adds a row whose cells are row.cells followed by sharedCells and returns its index.
+    // Adds a row whose cells are all those of row followed by sharedCells and returns its
+    // index.
     // Rows added one after another with the same shared cells, row tag and cell tags hold
     // a single copy of those: a reply's server cells are the same in the rows of all its
     // players.

@@ -1,5 +1,5 @@
-#include "lists/listmodel.h"
 #include "common/qstringprinter.h"
+#include "lists/listmodel.h"
 
 #include <QAbstractItemModelTester>
 #include <QPersistentModelIndex>
@@ -9,8 +9,7 @@
 
 namespace {
 
-class ListModelTest : public ::testing::Test
-{
+class ListModelTest : public ::testing::Test {
 protected:
     ListModelTest()
     {
@@ -35,8 +34,8 @@ protected:
     }
 
     ListModel m_model;
-    QAbstractItemModelTester m_tester{&m_model,
-                                      QAbstractItemModelTester::FailureReportingMode::Fatal};
+    QAbstractItemModelTester m_tester{
+        &m_model, QAbstractItemModelTester::FailureReportingMode::Fatal};
 };
 
 QString zeroPadded(const QString &cell)
@@ -197,8 +196,8 @@ TEST_F(ListModelTest, SortByLeavesSortedOnAndLaterRowsUseRawText)
     m_model.resetRows({ListRow{.cells = {"a", "", "2/16"}}, ListRow{.cells = {"b", "", "10/8"}}});
     const auto padBothSides = [](const QString &cell) {
         const QStringList sides = cell.split(QLatin1Char('/'));
-        return sides.value(0).rightJustified(3, QLatin1Char('0')) + QLatin1Char('/') +
-               sides.value(1).rightJustified(3, QLatin1Char('0'));
+        return sides.value(0).rightJustified(3, QLatin1Char('0')) + QLatin1Char('/')
+            + sides.value(1).rightJustified(3, QLatin1Char('0'));
     };
     m_model.sortBy(2, 0, padBothSides);
     EXPECT_EQ(texts(2), QStringList({"2/16", "10/8"}));
@@ -225,8 +224,7 @@ TEST_F(ListModelTest, ResetRowsSortsOnlyWhenSortedIsOn)
 {
     const auto rows = [] {
         return std::vector<ListRow>{ListRow{.cells = {"b"}, .tag = "0"},
-                                    ListRow{.cells = {"a"}, .tag = "1"},
-                                    ListRow{.cells = {"B"}, .tag = "2"}};
+            ListRow{.cells = {"a"}, .tag = "1"}, ListRow{.cells = {"B"}, .tag = "2"}};
     };
     QSignalSpy reset(&m_model, &QAbstractItemModel::modelReset);
     m_model.resetRows(rows());
@@ -242,6 +240,28 @@ TEST_F(ListModelTest, ResetRowsSortsOnlyWhenSortedIsOn)
 
     m_model.resetRows({});
     EXPECT_EQ(m_model.rowCount(), 0);
+}
+
+// Rows holding one list of shared cells read them after their own, sort by them, and a
+// write into them changes the written row only.
+TEST_F(ListModelTest, SharedCellsReadAfterTheOwnOnesAndAWriteCopiesThem)
+{
+    const QStringList server{QStringLiteral("Srv"), QStringLiteral("60")};
+    m_model.resetRows({ListRow{.cells = {"b"}, .sharedCells = server},
+        ListRow{.cells = {"a"}, .sharedCells = server}});
+    EXPECT_EQ(texts(2), QStringList({"60", "60"}));
+    EXPECT_EQ(m_model.data(m_model.index(0, 1), Qt::DisplayRole).toString(), "Srv");
+    EXPECT_EQ(m_model.cell(1, 3), "") << "past the shared cells";
+
+    m_model.setCell(1, 2, QStringLiteral("99"));
+    m_model.setCell(2, 4, QStringLiteral("x"));
+    EXPECT_EQ(m_model.row(1).allCells(), QStringList({"b", "Srv", "99"}));
+    EXPECT_EQ(m_model.row(2).allCells(), QStringList({"a", "Srv", "60", "", "x"}));
+    EXPECT_EQ(server, QStringList({"Srv", "60"}));
+
+    m_model.setSortKey(2);
+    m_model.setSorted(true);
+    EXPECT_EQ(texts(), QStringList({"a", "b"}));
 }
 
 } // namespace
