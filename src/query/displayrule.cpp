@@ -14,6 +14,15 @@ bool isMetWhenAbsent(const QString &loweredVariable, const FilterRow &row)
         && row.ValuePattern == QLatin1String("0");
 }
 
+// QString::toLower, without its per-character table look-ups for the usual text that is
+// plain ASCII with no capitals and so is its own lower-case form.
+QString lowered(const QString &text)
+{
+    const bool ownLowerCase = std::all_of(text.begin(), text.end(),
+        [](QChar c) { return c.unicode() < 0x80 && !(c >= u'A' && c <= u'Z'); });
+    return ownLowerCase ? text : text.toLower();
+}
+
 // A pattern without any of its special characters matches only its own text.
 bool matches(const QString &text, const QString &pattern)
 {
@@ -28,14 +37,14 @@ bool matches(const QString &text, const QString &pattern)
 // lower-cased, vars the names and values as received.
 bool meetsRow(const QStringList &loweredNames, const QStringList &vars, const FilterRow &row)
 {
-    const QString variablePattern = row.VariablePattern.toLower();
+    const QString variablePattern = lowered(row.VariablePattern);
     for (qsizetype n = 0; n < loweredNames.size(); ++n) {
         if (!matches(loweredNames[n], variablePattern))
             continue;
         // A name at the end without its value reads the value as empty.
         const qsizetype value = 2 * n + 1;
         return matches(
-            value < vars.size() ? vars[value].toLower() : QString(), row.ValuePattern.toLower());
+            value < vars.size() ? lowered(vars[value]) : QString(), lowered(row.ValuePattern));
     }
     return isMetWhenAbsent(variablePattern, row);
 }
@@ -53,7 +62,7 @@ bool MatchesServerFilters(const ServerVars &vars, const QList<FilterRow> &rows)
         if (loweredNames.isEmpty() && !vars.Vars.isEmpty()) {
             loweredNames.reserve((vars.Vars.size() + 1) / 2);
             for (qsizetype i = 0; i < vars.Vars.size(); i += 2)
-                loweredNames.append(vars.Vars[i].toLower());
+                loweredNames.append(lowered(vars.Vars[i]));
         }
         if (!meetsRow(loweredNames, vars.Vars, row))
             return true;
