@@ -95,6 +95,8 @@ bool sameText(const QString &a, const QString &b)
 // the shown server cells read of a player row is then the same.
 bool sameServer(const RowStore &store, int a, int b)
 {
+    if (store.sharesFrom(a, b, PlayerCell::ServerName))
+        return true;
     if (!sameText(store.tagText(a), store.tagText(b)))
         return false;
     for (int c = PlayerCell::ServerName; c < PlayerCell::Address; ++c) {

@@ -45,6 +45,15 @@ const QString &RowStore::tagText(int i) const
     return validRow(i) ? stored(i).common->tag : emptyText();
 }
 
+bool RowStore::sharesFrom(int a, int b, int c) const
+{
+    if (!validRow(a) || !validRow(b))
+        return false;
+    const Stored &x = stored(a);
+    const Stored &y = stored(b);
+    return x.common == y.common && x.cells.size() == y.cells.size() && c >= x.cells.size();
+}
+
 RowStore::Common &RowStore::Stored::ownCommon()
 {
     if (common.use_count() > 1)

@@ -28,6 +28,9 @@ public:
     // The same without a copy, for scans over many rows; valid until the store changes.
     const QString &cellText(int i, int c) const;
     const QString &tagText(int i) const;
+    // True when rows a and b hold one shared copy of their tags and of every cell from c on,
+    // which the store knows without comparing a text; false leaves it open.
+    bool sharesFrom(int a, int b, int c) const;
     void setCell(int i, int c, const QString &text);
     QString rowTag(int i) const;
     QString cellTag(int i, int c) const;
