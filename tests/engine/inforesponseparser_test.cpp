@@ -387,7 +387,8 @@ TEST(InfoResponseParser, HeaderIsRemovedWhateverTheProtocolVersion)
 TEST(InfoResponseParser, ReplyToAnotherChallengeKeepsItsHeader)
 {
     QByteArray header = infoResponseHeader(OlderProtocolVersion);
-    header[15] = static_cast<char>(header[15] ^ 0x01);
+    // Another challenge byte that is still no 00, whatever this run's challenge is.
+    header[15] = header[15] == '\x55' ? '\x56' : '\x55';
     const ParsedReply parsed = parseInfoResponse(punkbusterReply().header(header).bytes(), 0);
     // The cut falls after "infoResponse"; the version byte 02 becomes a name and every
     // name after it a value.

@@ -177,6 +177,18 @@ void Farm::answerMaster(int fd, const sockaddr_in &to)
         send(fd, to, datagram, m_options.masterDelayMs);
 }
 
+namespace {
+
+// A byte of another challenge that is never 00 or FF, whatever the request's challenge is,
+// so the damaged reply reads the same in every run.
+char otherChallengeByte(char byte)
+{
+    const auto other = static_cast<unsigned char>(byte ^ 0x5A);
+    return static_cast<char>(other == 0x00 || other == 0xFF ? byte ^ 0x5B : other);
+}
+
+} // namespace
+
 void Farm::answerServer(Server &server, int fd, const sockaddr_in &to, QByteArrayView challenge)
 {
     if (server.behaviour == Behaviour::Silent)
@@ -184,13 +196,11 @@ void Farm::answerServer(Server &server, int fd, const sockaddr_in &to, QByteArra
     const bool varies = m_options.vary && server.behaviour == Behaviour::Answers;
     QByteArray reply = varies ? infoResponse(server.profile, server.answers) : server.reply;
     ++server.answers;
-    const char wrongEcho = server.behaviour == Behaviour::Malformed
-            && server.malformation == Malformation::OtherChallenge
-        ? 0x5A
-        : 0;
+    const bool wrongEcho = server.behaviour == Behaviour::Malformed
+        && server.malformation == Malformation::OtherChallenge;
     char *echo = reply.data() + ChallengeOffset;
     for (qsizetype i = 0; i < ChallengeSize; ++i)
-        echo[i] = static_cast<char>(challenge[i] ^ wrongEcho);
+        echo[i] = wrongEcho ? otherChallengeByte(challenge[i]) : challenge[i];
     send(fd, to, reply, m_options.delayMs);
 }
 

@@ -2,6 +2,7 @@
 
 #include "controls/clickablelabel.h"
 #include "controls/controlcolours.h"
+#include "controls/namedcontrol.h"
 #include "controls/windowcaptions.h"
 #include "controls/windowicons.h"
 #include "donationpicture.h"
@@ -26,20 +27,6 @@ const CaptionBinding<AboutTexts> captionBindings[] = {
     {"lblDescription", &AboutTexts::lblDescription},
 };
 
-template<typename T> T *placed(QWidget *parent, const char *name, const QRect &rect)
-{
-    auto *control = new T(parent);
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(rect);
-    return control;
-}
-
-QLabel *textLabel(QLabel *label)
-{
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 } // namespace
 
 const QUrl SentrelSound(QStringLiteral("qrc:/sounds/SentrelSound.wav"));
@@ -51,23 +38,23 @@ AboutBox::AboutBox(const AboutServices &services, QWidget *parent)
     setObjectName(QStringLiteral("frmAbout"));
     setModal(true);
     setFixedSize(384, 168);
-    picIcon = placed<ClickableLabel>(this, "picIcon", {12, 12, 32, 32});
+    picIcon = placedControl<ClickableLabel>(this, "picIcon", {12, 12, 32, 32});
     picIcon->setPixmap(programIcon(QStringLiteral("ICB")).pixmap(32, 32));
-    lblTitle = placed<ClickableLabel>(this, "lblTitle", {56, 10, 316, 20});
-    textLabel(lblTitle)->setCursor(Qt::PointingHandCursor);
+    lblTitle = placedControl<ClickableLabel>(this, "lblTitle", {56, 10, 316, 20});
+    plainLabel(lblTitle)->setCursor(Qt::PointingHandCursor);
     QFont titleFont = lblTitle->font();
     titleFont.setBold(true);
     titleFont.setUnderline(true);
     lblTitle->setFont(titleFont);
-    lblVersion = textLabel(placed<QLabel>(this, "lblVersion", {56, 34, 316, 16}));
-    lblDescription = textLabel(placed<QLabel>(this, "lblDescription", {56, 58, 316, 56}));
+    lblVersion = plainLabel(placedControl<QLabel>(this, "lblVersion", {56, 34, 316, 16}));
+    lblDescription = plainLabel(placedControl<QLabel>(this, "lblDescription", {56, 58, 316, 56}));
     lblDescription->setWordWrap(true);
     lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picPayPal = placed<ClickableLabel>(this, "picPayPal", {12, 132, 74, 24});
+    picPayPal = placedControl<ClickableLabel>(this, "picPayPal", {12, 132, 74, 24});
     picPayPal->setPixmap(donationPicture());
     picPayPal->setCursor(Qt::PointingHandCursor);
-    cmdSysInfo = placed<QPushButton>(this, "cmdSysInfo", {118, 132, 170, 24});
-    cmdOK = placed<QPushButton>(this, "cmdOK", {296, 132, 76, 24});
+    cmdSysInfo = placedControl<QPushButton>(this, "cmdSysInfo", {118, 132, 170, 24});
+    cmdOK = placedControl<QPushButton>(this, "cmdOK", {296, 132, 76, 24});
     for (QPushButton *button : {cmdSysInfo, cmdOK})
         button->setAutoDefault(false);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);

@@ -3,6 +3,7 @@
 #include "coloursurface.h"
 #include "controls/clickablelabel.h"
 #include "controls/controlcolours.h"
+#include "controls/namedcontrol.h"
 #include "controls/windowcaptions.h"
 #include "engine/settingkeys.h"
 #include "engine/settingsstore.h"
@@ -63,8 +64,7 @@ QCursor ringCursor()
 
 QPushButton *newButton(const char *name, const QString &text, QWidget *parent)
 {
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
+    auto *button = namedControl(new QPushButton(text, parent), name);
     button->setAutoDefault(false);
     return button;
 }
@@ -72,11 +72,10 @@ QPushButton *newButton(const char *name, const QString &text, QWidget *parent)
 // The two swatches and the complementary-colour command: bordered labels that act on a click.
 ClickableLabel *newClickableLabel(const char *name, QWidget *parent)
 {
-    auto *label = new ClickableLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
+    auto *label = namedControl(new ClickableLabel(parent), name);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setAlignment(Qt::AlignCenter);
-    label->setTextFormat(Qt::PlainText);
+    plainLabel(label);
     return label;
 }
 

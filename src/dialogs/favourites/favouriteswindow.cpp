@@ -1,6 +1,7 @@
 #include "favouriteswindow.h"
 
 #include "controls/controlcolours.h"
+#include "controls/namedcontrol.h"
 #include "controls/windowcaptions.h"
 #include "engine/datafolder.h"
 #include "engine/favouritesfile.h"
@@ -52,8 +53,7 @@ void FavouritesWindow::createControls()
     lvwFavourites->setObjectName(QStringLiteral("lvwFavourites"));
     lvwFavourites->setGeometry(8, 8, 424, 220);
     const auto button = [this](const char *name, const char *caption, int left) {
-        auto *created = new QPushButton(QString::fromLatin1(caption), this);
-        created->setObjectName(QString::fromLatin1(name));
+        auto *created = namedControl(new QPushButton(QString::fromLatin1(caption), this), name);
         created->setGeometry(left, 236, 76, 24);
         // Enter in the cell editor must not press a button.
         created->setAutoDefault(false);

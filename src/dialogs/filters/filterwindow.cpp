@@ -1,6 +1,7 @@
 #include "filterwindow.h"
 
 #include "controls/controlcolours.h"
+#include "controls/namedcontrol.h"
 #include "controls/windowcaptions.h"
 #include "dialogs/filters/filtercommit.h"
 #include "dialogs/filters/filtersfile.h"
@@ -62,8 +63,7 @@ FilterWindow::~FilterWindow() = default;
 void FilterWindow::createControls()
 {
     const auto place = [this](QWidget *control, const char *name, QRect rect) {
-        control->setObjectName(QString::fromLatin1(name));
-        control->setGeometry(rect);
+        namedControl(control, name)->setGeometry(rect);
     };
     const auto checkBox = [&](const char *name, const char *caption, QRect rect) {
         auto *box = new QCheckBox(QString::fromLatin1(caption), this);

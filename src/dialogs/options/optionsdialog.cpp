@@ -2,6 +2,7 @@
 
 #include "colourswatch.h"
 #include "controls/controlcolours.h"
+#include "controls/namedcontrol.h"
 #include "controls/tabstyle.h"
 #include "controls/windowcaptions.h"
 #include "dialogs/windowhost.h"
@@ -25,29 +26,21 @@ constexpr int StartPortLength = 5;
 constexpr int SwatchWidth = 40;
 constexpr int SwatchHeight = 18;
 
-template<typename T> T *named(T *control, const char *name)
-{
-    control->setObjectName(QLatin1String(name));
-    return control;
-}
-
 QLabel *label(QWidget *parent, const char *name, const QString &caption)
 {
-    auto *created = named(new QLabel(caption, parent), name);
-    created->setTextFormat(Qt::PlainText);
-    return created;
+    return plainLabel(namedControl(new QLabel(caption, parent), name));
 }
 
 QPushButton *button(QWidget *parent, const char *name, const QString &caption)
 {
-    auto *created = named(new QPushButton(caption, parent), name);
+    auto *created = namedControl(new QPushButton(caption, parent), name);
     created->setAutoDefault(false);
     return created;
 }
 
 QComboBox *dropDownList(QWidget *parent, const char *name, const QStringList &items)
 {
-    auto *created = named(new QComboBox(parent), name);
+    auto *created = namedControl(new QComboBox(parent), name);
     created->addItems(items);
     created->setCurrentIndex(-1);
     return created;
@@ -55,7 +48,7 @@ QComboBox *dropDownList(QWidget *parent, const char *name, const QStringList &it
 
 ColourSwatch *swatch(QWidget *parent, const char *name, uint32_t colour)
 {
-    auto *created = named(new ColourSwatch(parent), name);
+    auto *created = namedControl(new ColourSwatch(parent), name);
     created->setBackColour(colour);
     created->setFixedSize(SwatchWidth, SwatchHeight);
     return created;
@@ -85,7 +78,7 @@ OptionsDialog::~OptionsDialog() = default;
 
 void OptionsDialog::createControls()
 {
-    tabOptions = named(new QTabWidget(this), "tabOptions");
+    tabOptions = namedControl(new QTabWidget(this), "tabOptions");
     pbxSettings = createSettingsPage();
     pbxTheme = createThemePage();
     tabOptions->addTab(pbxSettings, QStringLiteral("Settings"));
@@ -109,27 +102,27 @@ void OptionsDialog::createControls()
 
 QWidget *OptionsDialog::createSettingsPage()
 {
-    auto *page = named(new QWidget, "pbxOptions_0");
+    auto *page = namedControl(new QWidget, "pbxOptions_0");
     cmbLanguage = dropDownList(page, "cmbLanguage", languageListItems());
     cmbSpeed = dropDownList(page, "cmbSpeed",
         {QStringLiteral("Dial Up (56k)"), QStringLiteral("ISDN (64k)"),
             QStringLiteral("ISDN (128k)"), QStringLiteral("DSL (256k)"),
             QStringLiteral("DSL (512k)"), QStringLiteral("Maximum")});
-    chkAutoUpdate = named(
+    chkAutoUpdate = namedControl(
         new QCheckBox(QStringLiteral("Automatically Check For Updates"), page), "chkAutoUpdate");
-    chkCloseAfterJoin
-        = named(new QCheckBox(QStringLiteral("Close After Joining"), page), "chkCloseAfterJoin");
-    txtStartPort = named(new QLineEdit(page), "txtStartPort");
+    chkCloseAfterJoin = namedControl(
+        new QCheckBox(QStringLiteral("Close After Joining"), page), "chkCloseAfterJoin");
+    txtStartPort = namedControl(new QLineEdit(page), "txtStartPort");
     txtStartPort->setMaxLength(StartPortLength);
-    txtEndPort = named(new QLineEdit(page), "txtEndPort");
+    txtEndPort = namedControl(new QLineEdit(page), "txtEndPort");
     txtEndPort->setEnabled(false);
-    chkProxy
-        = named(new QCheckBox(QStringLiteral("Use Proxy Server for levelshots and updates"), page),
-            "chkProxy");
-    txtProxy = named(new QLineEdit(page), "txtProxy");
-    chkRefresh
-        = named(new QCheckBox(QStringLiteral("Refresh Server On Selection"), page), "chkRefresh");
-    txtPath = named(new QLineEdit(page), "txtPath");
+    chkProxy = namedControl(
+        new QCheckBox(QStringLiteral("Use Proxy Server for levelshots and updates"), page),
+        "chkProxy");
+    txtProxy = namedControl(new QLineEdit(page), "txtProxy");
+    chkRefresh = namedControl(
+        new QCheckBox(QStringLiteral("Refresh Server On Selection"), page), "chkRefresh");
+    txtPath = namedControl(new QLineEdit(page), "txtPath");
     cmdBrowse = button(page, "cmdBrowse", QStringLiteral("Browse"));
 
     auto *ports = new QHBoxLayout;
@@ -167,7 +160,7 @@ QWidget *OptionsDialog::createSettingsPage()
 
 QWidget *OptionsDialog::createThemePage()
 {
-    auto *page = named(new QWidget, "pbxOptions_1");
+    auto *page = namedControl(new QWidget, "pbxOptions_1");
     cmbThemes = dropDownList(page, "cmbThemes", {});
     cmdSave = button(page, "cmdSave", QStringLiteral("Save"));
     cmdRemove = button(page, "cmdRemove", QStringLiteral("Remove"));

@@ -1,6 +1,7 @@
 #include "updateoffer.h"
 
 #include "controls/controlcolours.h"
+#include "controls/namedcontrol.h"
 #include "controls/windowcaptions.h"
 #include "engine/settingkeys.h"
 #include "engine/settingsstore.h"
@@ -23,19 +24,9 @@ const CaptionBinding<UpdateOfferTexts> captionBindings[] = {
     {"cmdNo", &UpdateOfferTexts::cmdNo},
 };
 
-template<typename T> T *placed(QWidget *parent, const char *name, const QRect &rect)
+QLabel *label(QWidget *parent, const char *name, const QRect &rect)
 {
-    auto *control = new T(parent);
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(rect);
-    return control;
-}
-
-QLabel *plainLabel(QWidget *parent, const char *name, const QRect &rect)
-{
-    QLabel *label = placed<QLabel>(parent, name, rect);
-    label->setTextFormat(Qt::PlainText);
-    return label;
+    return plainLabel(placedControl<QLabel>(parent, name, rect));
 }
 
 } // namespace
@@ -49,16 +40,16 @@ UpdateOffer::UpdateOffer(
     setObjectName(QStringLiteral("frmUpdate"));
     setModal(true);
     setFixedSize(400, 164);
-    lblUpdate = plainLabel(this, "lblUpdate", {12, 10, 376, 44});
+    lblUpdate = label(this, "lblUpdate", {12, 10, 376, 44});
     lblUpdate->setWordWrap(true);
-    lblCVersion = plainLabel(this, "lblCVersion", {12, 60, 150, 18});
-    lblCVersion2 = plainLabel(this, "lblCVersion2", {168, 60, 220, 18});
-    lblLVersion = plainLabel(this, "lblLVersion", {12, 80, 150, 18});
-    lblLVersion2 = plainLabel(this, "lblLVersion2", {168, 80, 220, 18});
-    chkAskAgain = placed<QCheckBox>(this, "chkAskAgain", {12, 104, 376, 20});
+    lblCVersion = label(this, "lblCVersion", {12, 60, 150, 18});
+    lblCVersion2 = label(this, "lblCVersion2", {168, 60, 220, 18});
+    lblLVersion = label(this, "lblLVersion", {12, 80, 150, 18});
+    lblLVersion2 = label(this, "lblLVersion2", {168, 80, 220, 18});
+    chkAskAgain = placedControl<QCheckBox>(this, "chkAskAgain", {12, 104, 376, 20});
     chkAskAgain->setChecked(true);
-    cmdYes = placed<QPushButton>(this, "cmdYes", {220, 132, 80, 24});
-    cmdNo = placed<QPushButton>(this, "cmdNo", {308, 132, 80, 24});
+    cmdYes = placedControl<QPushButton>(this, "cmdYes", {220, 132, 80, 24});
+    cmdNo = placedControl<QPushButton>(this, "cmdNo", {308, 132, 80, 24});
     for (QPushButton *button : {cmdYes, cmdNo})
         button->setAutoDefault(false);
     connect(cmdYes, &QPushButton::clicked, this, &UpdateOffer::cmdYes_Click);
