@@ -62,14 +62,13 @@ QueryStores bigStores()
         const int index = stores.ltvServerList.addRow(server);
         stores.ServerVarLists.push_back(serverVars(s));
         stores.ServerPlayerLists.emplace_back();
+        // As a reply writes them: the player's own cells, then the server's, shared.
         for (int p = 0; p < PlayersPerServer; ++p) {
-            const QStringList &c = server.cells;
             ListRow player;
             player.cells = {QStringLiteral("^2Player%1").arg(p), QStringLiteral("[clan]"),
-                QString::number(p * 7), QStringLiteral("25000"), c[0], c[1], c[2], c[3], c[4], c[5],
-                c[6], c[7]};
+                QString::number(p * 7), QStringLiteral("25000")};
             player.tag = QString::number(index);
-            stores.ltvPlayerList.addRow(player);
+            stores.ltvPlayerList.addRow(player, server.cells);
         }
     }
     return stores;

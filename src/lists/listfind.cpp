@@ -63,8 +63,7 @@ void FindIndex::rebuild()
     for (int row = 1; row <= rows; ++row) {
         const qsizetype at = m_texts.size();
         m_starts.push_back(at);
-        const QStringList &cells = m_model.row(row).cells;
-        const QStringView text = cells.isEmpty() ? QStringView() : QStringView(cells.first());
+        const QStringView text = m_model.row(row).cell(0);
         m_texts.resize(at + 1 + text.size());
         QChar *out = m_texts.data() + at;
         *out++ = Separator;

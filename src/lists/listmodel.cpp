@@ -4,12 +4,6 @@
 
 namespace {
 
-const QString &cellOf(const ListRow &row, int c)
-{
-    static const QString missing;
-    return c >= 0 && c < row.cells.size() ? row.cells.at(c) : missing;
-}
-
 void storeAt(QStringList &list, int c, const QString &text)
 {
     if (list.size() <= c)
@@ -52,7 +46,7 @@ QString ListModel::columnTitle(int c) const
 
 const QString &ListModel::keyText(const ListRow &row) const
 {
-    return cellOf(row, m_sortKey);
+    return row.cell(m_sortKey);
 }
 
 int ListModel::insertPosition(QStringView key) const
@@ -76,7 +70,7 @@ int ListModel::addRow(ListRow row)
 
 int ListModel::addRow(const QStringList &cells, const QString &tag)
 {
-    return addRow(ListRow{.cells = cells, .tag = tag, .cellTags = {}, .id = 0});
+    return addRow(ListRow{.cells = cells, .tag = tag});
 }
 
 std::vector<int> ListModel::keyOrder(const std::vector<ListRow> &rows) const
@@ -118,7 +112,7 @@ void ListModel::clear()
 
 QString ListModel::cell(int i, int c) const
 {
-    return validRow(i) ? cellOf(m_rows.at(i - 1), c) : QString();
+    return validRow(i) ? m_rows.at(i - 1).cell(c) : QString();
 }
 
 void ListModel::emitCellChanged(int i, int c)
@@ -133,7 +127,7 @@ void ListModel::setCell(int i, int c, const QString &text)
 {
     if (!validRow(i) || c < 0)
         return;
-    storeAt(m_rows.at(i - 1).cells, c, text);
+    m_rows.at(i - 1).setCell(c, text);
     emitCellChanged(i, c);
 }
 
@@ -261,7 +255,7 @@ QVariant ListModel::data(const QModelIndex &index, int role) const
 {
     if (role != Qt::DisplayRole || !hasIndex(index.row(), index.column(), index.parent()))
         return {};
-    return cellOf(m_rows.at(index.row()), index.column());
+    return m_rows.at(index.row()).cell(index.column());
 }
 
 QVariant ListModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -11,4 +11,35 @@ struct ListRow {
     QString tag{};
     QStringList cellTags{};
     quint64 id = 0; // assigned by the model when the row goes in; stable for its life
+    // The cells after those in cells: one list that neighbouring rows showing the same
+    // texts hold together (the server cells of a server's players).
+    QStringList sharedCells{};
+
+    qsizetype cellCount() const { return cells.size() + sharedCells.size(); }
+    // Out of range: an empty text.
+    const QString &cell(qsizetype c) const
+    {
+        static const QString missing;
+        if (c < 0)
+            return missing;
+        if (c < cells.size())
+            return cells[c];
+        const qsizetype shared = c - cells.size();
+        return shared < sharedCells.size() ? sharedCells[shared] : missing;
+    }
+    // A write past the row's cells extends it; a write into the shared cells gives the row
+    // its own copy of them first.
+    void setCell(qsizetype c, const QString &text)
+    {
+        if (c < 0)
+            return;
+        if (c >= cells.size() && !sharedCells.isEmpty()) {
+            cells.append(sharedCells);
+            sharedCells.clear();
+        }
+        if (cells.size() <= c)
+            cells.resize(c + 1);
+        cells[c] = text;
+    }
+    QStringList allCells() const { return cells + sharedCells; }
 };

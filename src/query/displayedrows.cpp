@@ -6,9 +6,23 @@
 
 namespace {
 
-QString cellOf(const ListRow &row, int c)
+const QString &emptyText()
 {
-    return c < row.cells.size() ? row.cells[c] : QString();
+    static const QString empty;
+    return empty;
+}
+
+// Cell readers over the two kinds of source row, handing out references, not copies.
+auto cellsOf(const ListRow &row)
+{
+    return [&row](int c) -> const QString & {
+        return c < row.cells.size() ? row.cells[c] : emptyText();
+    };
+}
+
+auto cellsOf(const RowStore &store, int i)
+{
+    return [&store, i](int c) -> const QString & { return store.cellText(i, c); };
 }
 
 // The store's numbers are written by the program itself, so 16 bits always hold them; a
@@ -18,15 +32,16 @@ int storedNumber(QStringView text)
     return toInt16(LeadingNumber(text)).value_or(0);
 }
 
-ServerNumbers numbersFrom(const ListRow &row, int playersCell, int pingCell, int passwordCell)
+template<typename CellOf>
+ServerNumbers numbersFrom(const CellOf &cellOf, int playersCell, int pingCell, int passwordCell)
 {
-    const QString players = cellOf(row, playersCell);
+    const QString &players = cellOf(playersCell);
     const qsizetype slash = players.indexOf(QLatin1Char('/'));
     ServerNumbers numbers;
     numbers.Players = storedNumber(QStringView(players).left(slash < 0 ? players.size() : slash));
     numbers.MaxPlayers = slash < 0 ? 0 : storedNumber(QStringView(players).mid(slash + 1));
-    numbers.PasswordMark = cellOf(row, passwordCell);
-    numbers.Ping = storedNumber(cellOf(row, pingCell));
+    numbers.PasswordMark = cellOf(passwordCell);
+    numbers.Ping = storedNumber(cellOf(pingCell));
     return numbers;
 }
 
@@ -35,16 +50,50 @@ QString playersCellOf(const ServerNumbers &numbers)
     return playersCellText(numbers.Players, numbers.MaxPlayers);
 }
 
+template<typename CellOf> QStringList shownServerCells(const CellOf &cellOf)
+{
+    QStringList cells;
+    cells.reserve(PlayerCell::Address - PlayerCell::ServerName);
+    for (int c = PlayerCell::ServerName; c < PlayerCell::Address; ++c)
+        cells.append(cellOf(c));
+    cells[0] = CleanServerText(cells[0]);
+    cells[PlayerCell::Players - PlayerCell::ServerName] = playersCellOf(
+        numbersFrom(cellOf, PlayerCell::Players, PlayerCell::ServerPing, PlayerCell::Password));
+    return cells;
+}
+
+template<typename CellOf>
+ListRow playerRow(const CellOf &cellOf, int storeIndex, const QStringList &serverCells)
+{
+    ListRow row;
+    // Every cell up to the server address, which the list does not show; the server's
+    // cells are the one list all its players' rows hold.
+    row.cells
+        = {CleanPlayerText(cellOf(PlayerCell::Name)), CleanPlayerText(cellOf(PlayerCell::Clan)),
+            cellOf(PlayerCell::Ping), cellOf(PlayerCell::Rate)};
+    row.sharedCells = serverCells;
+    row.tag = QString::number(storeIndex);
+    return row;
+}
+
 }
 
 ServerNumbers serverNumbersOfServerRow(const ListRow &storeRow)
 {
-    return numbersFrom(storeRow, ServerCell::Players, ServerCell::Ping, ServerCell::Password);
+    return numbersFrom(
+        cellsOf(storeRow), ServerCell::Players, ServerCell::Ping, ServerCell::Password);
 }
 
 ServerNumbers serverNumbersOfPlayerRow(const ListRow &storeRow)
 {
-    return numbersFrom(storeRow, PlayerCell::Players, PlayerCell::ServerPing, PlayerCell::Password);
+    return numbersFrom(
+        cellsOf(storeRow), PlayerCell::Players, PlayerCell::ServerPing, PlayerCell::Password);
+}
+
+ServerNumbers serverNumbersOfPlayerRow(const RowStore &store, int i)
+{
+    return numbersFrom(
+        cellsOf(store, i), PlayerCell::Players, PlayerCell::ServerPing, PlayerCell::Password);
 }
 
 QString playersCellText(int players, int maxPlayers)
@@ -57,7 +106,7 @@ ListRow displayedServerRow(const ListRow &storeRow, int storeIndex)
     ListRow row;
     row.cells.reserve(ServerCell::Count);
     for (int c = 0; c < ServerCell::Count; ++c)
-        row.cells.append(cellOf(storeRow, c));
+        row.cells.append(cellsOf(storeRow)(c));
     row.cells[ServerCell::Name] = CleanServerText(row.cells[ServerCell::Name]);
     row.cells[ServerCell::Players] = playersCellOf(serverNumbersOfServerRow(storeRow));
     row.tag = QString::number(storeIndex);
@@ -66,26 +115,20 @@ ListRow displayedServerRow(const ListRow &storeRow, int storeIndex)
 
 QStringList shownServerCellsOfPlayerRow(const ListRow &storeRow)
 {
-    QStringList cells;
-    cells.reserve(PlayerCell::Address - PlayerCell::ServerName);
-    for (int c = PlayerCell::ServerName; c < PlayerCell::Address; ++c)
-        cells.append(cellOf(storeRow, c));
-    cells[0] = CleanServerText(cells[0]);
-    cells[PlayerCell::Players - PlayerCell::ServerName]
-        = playersCellOf(serverNumbersOfPlayerRow(storeRow));
-    return cells;
+    return shownServerCells(cellsOf(storeRow));
+}
+
+QStringList shownServerCellsOfPlayerRow(const RowStore &store, int i)
+{
+    return shownServerCells(cellsOf(store, i));
 }
 
 ListRow displayedPlayerRow(const ListRow &storeRow, int storeIndex, const QStringList &serverCells)
 {
-    ListRow row;
-    // Every cell up to the server address, which the list does not show.
-    row.cells.reserve(PlayerCell::Address);
-    row.cells.append(CleanPlayerText(cellOf(storeRow, PlayerCell::Name)));
-    row.cells.append(CleanPlayerText(cellOf(storeRow, PlayerCell::Clan)));
-    row.cells.append(cellOf(storeRow, PlayerCell::Ping));
-    row.cells.append(cellOf(storeRow, PlayerCell::Rate));
-    row.cells.append(serverCells);
-    row.tag = QString::number(storeIndex);
-    return row;
+    return playerRow(cellsOf(storeRow), storeIndex, serverCells);
+}
+
+ListRow displayedPlayerRow(const RowStore &store, int storeIndex, const QStringList &serverCells)
+{
+    return playerRow(cellsOf(store, storeIndex), storeIndex, serverCells);
 }

@@ -2,6 +2,7 @@
 
 #include "lists/listrow.h"
 #include "query/displayrule.h"
+#include "query/rowstore.h"
 
 #include <QString>
 
@@ -10,6 +11,7 @@
 
 ServerNumbers serverNumbersOfServerRow(const ListRow &storeRow); // from cells 2, 3, 4
 ServerNumbers serverNumbersOfPlayerRow(const ListRow &storeRow); // from cells 6, 7, 8
+ServerNumbers serverNumbersOfPlayerRow(const RowStore &store, int storeIndex);
 QString playersCellText(int players, int maxPlayers); // "3/8"
 
 // The displayed rows, names without colour codes; tag = storeIndex in decimal.
@@ -18,5 +20,8 @@ ListRow displayedServerRow(const ListRow &storeRow, int storeIndex);
 // Cells 4 to 10 of a displayed player row, the ones that come from the player's server
 // (its name cleaned, the players cell written anew): made once per server, they are
 // shared by the rows of all its players.
+// The RowStore forms read the store's row in place.
 QStringList shownServerCellsOfPlayerRow(const ListRow &storeRow);
+QStringList shownServerCellsOfPlayerRow(const RowStore &store, int storeIndex);
 ListRow displayedPlayerRow(const ListRow &storeRow, int storeIndex, const QStringList &serverCells);
+ListRow displayedPlayerRow(const RowStore &store, int storeIndex, const QStringList &serverCells);

@@ -3,6 +3,10 @@
 #include "engine/numbers.h"
 #include "engine/patternmatch.h"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 namespace {
 
 // The one row that a server without the variable meets; compared as plain text.
@@ -12,16 +16,66 @@ bool isMetWhenAbsent(const QString &loweredVariable, const FilterRow &row)
         && row.ValuePattern == QLatin1String("0");
 }
 
-// Whether the server meets one filter row; loweredVars holds the variables lower-cased.
-bool meetsRow(const QStringList &loweredVars, const FilterRow &row)
+bool isOwnLowerCase(const QString &text)
 {
-    const QString variablePattern = row.VariablePattern.toLower();
-    for (qsizetype i = 0; i < loweredVars.size(); i += 2) {
-        if (!PatternMatch(loweredVars[i], variablePattern))
+    return std::all_of(text.begin(), text.end(),
+        [](QChar c) { return c.unicode() < 0x80 && !(c >= u'A' && c <= u'Z'); });
+}
+
+// QString::toLower, without its per-character table look-ups for the usual text that is
+// plain ASCII with no capitals and so is its own lower-case form.
+QString lowered(const QString &text)
+{
+    return isOwnLowerCase(text) ? text : text.toLower();
+}
+
+// The variable names lower-cased, each the received text itself where it already is.
+class LoweredNames {
+public:
+    explicit LoweredNames(const QStringList &vars)
+    {
+        const qsizetype count = (vars.size() + 1) / 2;
+        m_names.reserve(static_cast<size_t>(count));
+        m_made.reserve(static_cast<size_t>(count)); // never moves: m_names points into it
+        for (qsizetype i = 0; i < vars.size(); i += 2) {
+            if (isOwnLowerCase(vars[i])) {
+                m_names.push_back(&vars[i]);
+            } else {
+                m_made.push_back(vars[i].toLower());
+                m_names.push_back(&m_made.back());
+            }
+        }
+    }
+    qsizetype size() const { return static_cast<qsizetype>(m_names.size()); }
+    const QString &operator[](qsizetype n) const { return *m_names[static_cast<size_t>(n)]; }
+
+private:
+    std::vector<const QString *> m_names;
+    std::vector<QString> m_made;
+};
+
+// A pattern without any of its special characters matches only its own text.
+bool matches(const QString &text, const QString &pattern)
+{
+    static const auto isSpecial
+        = [](QChar c) { return c == u'?' || c == u'*' || c == u'#' || c == u'['; };
+    if (std::none_of(pattern.begin(), pattern.end(), isSpecial))
+        return text == pattern;
+    return PatternMatch(text, pattern);
+}
+
+// Whether the server meets one filter row; vars holds the names and values as received.
+bool meetsRow(const LoweredNames &names, const QStringList &vars, const FilterRow &row)
+{
+    const QString variablePattern = lowered(row.VariablePattern);
+    for (qsizetype n = 0; n < names.size(); ++n) {
+        if (!matches(names[n], variablePattern))
             continue;
-        // A name at the end without its value reads the value as empty.
-        const QString value = i + 1 < loweredVars.size() ? loweredVars[i + 1] : QString();
-        return PatternMatch(value, row.ValuePattern.toLower());
+        // A name at the end without its value reads the value as empty; a value is
+        // lower-cased only when its name matches.
+        const qsizetype value = 2 * n + 1;
+        return matches(
+            value < vars.size() ? lowered(vars[value]) : QString(), lowered(row.ValuePattern));
     }
     return isMetWhenAbsent(variablePattern, row);
 }
@@ -30,17 +84,14 @@ bool meetsRow(const QStringList &loweredVars, const FilterRow &row)
 
 bool MatchesServerFilters(const ServerVars &vars, const QList<FilterRow> &rows)
 {
-    QStringList loweredVars;
+    // Lower-cased once, when the first row that needs them comes.
+    std::optional<LoweredNames> names;
     for (const FilterRow &row : rows) {
         if (row.VariablePattern == NewFilterText)
             continue;
-        // Lower-cased once, when the first row that needs them comes.
-        if (loweredVars.isEmpty() && !vars.Vars.isEmpty()) {
-            loweredVars.reserve(vars.Vars.size());
-            for (const QString &token : vars.Vars)
-                loweredVars.append(token.toLower());
-        }
-        if (!meetsRow(loweredVars, row))
+        if (!names)
+            names.emplace(vars.Vars);
+        if (!meetsRow(*names, vars.Vars, row))
             return true;
     }
     return false;

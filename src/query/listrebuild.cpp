@@ -72,9 +72,9 @@ private:
     std::vector<Answer> m_answers;
 };
 
-size_t serverIndexOfPlayerRow(const ListRow &storeRow)
+size_t serverIndexOfPlayerRow(const RowStore &store, int i)
 {
-    const std::optional<int32_t> index = toInt32(LeadingNumber(storeRow.tag));
+    const std::optional<int32_t> index = toInt32(LeadingNumber(store.tagText(i)));
     return index && *index > 0 ? static_cast<size_t>(*index) : 0;
 }
 
@@ -86,10 +86,21 @@ void refreshCounter(QString &counter, int rowCount, const QString &foundText)
 
 enum class CustomStep { Applied, LeftOut };
 
-bool sameServerCells(const ListRow &a, const ListRow &b)
+bool sameText(const QString &a, const QString &b)
 {
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
+// Whether rows a and b of the store belong with the same server: everything the rule and
+// the shown server cells read of a player row is then the same.
+bool sameServer(const RowStore &store, int a, int b)
+{
+    if (store.sharesFrom(a, b, PlayerCell::ServerName))
+        return true;
+    if (!sameText(store.tagText(a), store.tagText(b)))
+        return false;
     for (int c = PlayerCell::ServerName; c < PlayerCell::Address; ++c) {
-        if (a.cells.value(c) != b.cells.value(c))
+        if (!sameText(store.cellText(a, c), store.cellText(b, c)))
             return false;
     }
     return true;
@@ -100,22 +111,26 @@ void rebuildPlayers(const QueryStores &stores, ListModel &lstPlayerList, const F
 {
     const SwitchSnapshot switches(filters);
     CustomFilterCache custom(stores, switches);
+    const RowStore &store = stores.ltvPlayerList;
     std::vector<ListRow> rows;
-    // A server's players follow each other in the store: their server cells are made once.
-    ListRow lastShown;
+    rows.reserve(static_cast<size_t>(store.rowCount()));
+    // A server's players follow each other in the store: the rule is applied and their
+    // server cells are made once for each run of them.
+    int runStart = 0;
+    bool runShown = false;
     QStringList serverCells;
-    for (int i = 1; i <= stores.ltvPlayerList.rowCount(); ++i) {
-        const ListRow storeRow = stores.ltvPlayerList.row(i);
-        const ServerNumbers numbers = serverNumbersOfPlayerRow(storeRow);
-        // Steps 1-4 first, so servers those steps hide never need the custom filters.
-        if (!ServerIsShown(RuleRow::Player, numbers, switches, false))
-            continue;
-        if (customStep == CustomStep::Applied && custom.hidden(serverIndexOfPlayerRow(storeRow)))
-            continue;
-        if (serverCells.isEmpty() || !sameServerCells(lastShown, storeRow))
-            serverCells = shownServerCellsOfPlayerRow(storeRow);
-        rows.push_back(displayedPlayerRow(storeRow, i, serverCells));
-        lastShown = storeRow;
+    for (int i = 1; i <= store.rowCount(); ++i) {
+        if (runStart == 0 || !sameServer(store, runStart, i)) {
+            runStart = i;
+            // Steps 1-4 first, so servers those steps hide never need the custom filters.
+            runShown = ServerIsShown(
+                           RuleRow::Player, serverNumbersOfPlayerRow(store, i), switches, false)
+                && !(customStep == CustomStep::Applied
+                    && custom.hidden(serverIndexOfPlayerRow(store, i)));
+            serverCells = runShown ? shownServerCellsOfPlayerRow(store, i) : QStringList();
+        }
+        if (runShown)
+            rows.push_back(displayedPlayerRow(store, i, serverCells));
     }
     lstPlayerList.resetRows(std::move(rows));
 }

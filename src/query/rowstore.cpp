@@ -1,5 +1,7 @@
 #include "query/rowstore.h"
 
+#include <utility>
+
 namespace {
 
 void setAt(QStringList &list, int c, const QString &text)
@@ -15,15 +17,41 @@ bool sameData(const QStringList &a, const QStringList &b)
     return a.size() == b.size() && (a.isEmpty() || a.constData() == b.constData());
 }
 
+const QString &emptyText()
+{
+    static const QString empty;
+    return empty;
 }
 
-QString RowStore::Stored::cell(int c) const
+}
+
+const QString &RowStore::Stored::cell(int c) const
 {
     if (c < 0)
-        return {};
+        return emptyText();
     if (c < cells.size())
         return cells[c];
-    return common->sharedCells.value(c - cells.size());
+    const qsizetype shared = c - cells.size();
+    return shared < common->sharedCells.size() ? common->sharedCells[shared] : emptyText();
+}
+
+const QString &RowStore::cellText(int i, int c) const
+{
+    return validRow(i) ? stored(i).cell(c) : emptyText();
+}
+
+const QString &RowStore::tagText(int i) const
+{
+    return validRow(i) ? stored(i).common->tag : emptyText();
+}
+
+bool RowStore::sharesFrom(int a, int b, int c) const
+{
+    if (!validRow(a) || !validRow(b))
+        return false;
+    const Stored &x = stored(a);
+    const Stored &y = stored(b);
+    return x.common == y.common && x.cells.size() == y.cells.size() && c >= x.cells.size();
 }
 
 RowStore::Common &RowStore::Stored::ownCommon()
@@ -35,6 +63,8 @@ RowStore::Common &RowStore::Stored::ownCommon()
 
 int RowStore::addRow(ListRow row, const QStringList &sharedCells)
 {
+    if (!row.sharedCells.isEmpty())
+        row.cells.append(std::exchange(row.sharedCells, {}));
     std::shared_ptr<Common> common;
     if (!m_rows.empty()) {
         const Common &last = *m_rows.back().common;
@@ -76,7 +106,7 @@ void RowStore::setCell(int i, int c, const QString &text)
 
 QString RowStore::rowTag(int i) const
 {
-    return validRow(i) ? stored(i).common->tag : QString();
+    return tagText(i);
 }
 
 QString RowStore::cellTag(int i, int c) const

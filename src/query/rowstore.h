@@ -15,7 +15,8 @@ public:
     int rowCount() const { return static_cast<int>(m_rows.size()); }
     bool validRow(int i) const { return i >= 1 && i <= rowCount(); }
 
-    // Adds a row whose cells are row.cells followed by sharedCells and returns its index.
+    // Adds a row whose cells are all those of row followed by sharedCells and returns its
+    // index.
     // Rows added one after another with the same shared cells, row tag and cell tags hold
     // a single copy of those: a reply's server cells are the same in the rows of all its
     // players.
@@ -23,7 +24,13 @@ public:
     // Row i (which must be valid) put together, its shared cells after its own.
     ListRow row(int i) const;
 
-    QString cell(int i, int c) const { return validRow(i) ? stored(i).cell(c) : QString(); }
+    QString cell(int i, int c) const { return cellText(i, c); }
+    // The same without a copy, for scans over many rows; valid until the store changes.
+    const QString &cellText(int i, int c) const;
+    const QString &tagText(int i) const;
+    // True when rows a and b hold one shared copy of their tags and of every cell from c on,
+    // which the store knows without comparing a text; false leaves it open.
+    bool sharesFrom(int a, int b, int c) const;
     void setCell(int i, int c, const QString &text);
     QString rowTag(int i) const;
     QString cellTag(int i, int c) const;
@@ -44,7 +51,7 @@ private:
         QStringList cells;
         std::shared_ptr<Common> common;
 
-        QString cell(int c) const;
+        const QString &cell(int c) const;
         Common &ownCommon(); // copied first when other rows share it
     };
 

@@ -244,4 +244,26 @@ TEST_F(ListModelTest, ResetRowsSortsOnlyWhenSortedIsOn)
     EXPECT_EQ(m_model.rowCount(), 0);
 }
 
+// Rows holding one list of shared cells read them after their own, sort by them, and a
+// write into them changes the written row only.
+TEST_F(ListModelTest, SharedCellsReadAfterTheOwnOnesAndAWriteCopiesThem)
+{
+    const QStringList server{QStringLiteral("Srv"), QStringLiteral("60")};
+    m_model.resetRows({ListRow{.cells = {"b"}, .sharedCells = server},
+        ListRow{.cells = {"a"}, .sharedCells = server}});
+    EXPECT_EQ(texts(2), QStringList({"60", "60"}));
+    EXPECT_EQ(m_model.data(m_model.index(0, 1), Qt::DisplayRole).toString(), "Srv");
+    EXPECT_EQ(m_model.cell(1, 3), "") << "past the shared cells";
+
+    m_model.setCell(1, 2, QStringLiteral("99"));
+    m_model.setCell(2, 4, QStringLiteral("x"));
+    EXPECT_EQ(m_model.row(1).allCells(), QStringList({"b", "Srv", "99"}));
+    EXPECT_EQ(m_model.row(2).allCells(), QStringList({"a", "Srv", "60", "", "x"}));
+    EXPECT_EQ(server, QStringList({"Srv", "60"}));
+
+    m_model.setSortKey(2);
+    m_model.setSorted(true);
+    EXPECT_EQ(texts(), QStringList({"a", "b"}));
+}
+
 } // namespace

@@ -98,6 +98,8 @@ TEST(MatchesServerFilters, EveryRowIsARequirement)
         {"map matches", q4dm5, {row("si_map", "mp/q4dm5")}, false},
         {"map in capitals", shouting, {row("si_map", "mp/q4dm5")}, false},
         {"row in capitals", q4dm5, {row("SI_Map", "MP/Q4dm5")}, false},
+        {"capitals beyond ASCII", varsOf({"si_map", "\xC9T\xC9"}), {row("si_map", "\xE9t\xE9")},
+            false},
         {"other map", q4dm6, {row("si_map", "mp/q4dm5")}, true},
         {"map missing", varsOf({"si_name", "A"}), {row("si_map", "mp/q4dm5")}, true},
         {"only the first matching name decides",

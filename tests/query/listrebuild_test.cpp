@@ -95,7 +95,7 @@ TEST_F(Rebuild, RowsAreTheDisplayedFormsWithTagsIntoTheStores)
         QStringList(
             {"Full", "mp/q4dm5", "2/2", "60", " ", "DM", "baseQUAKE4-1", "10.0.0.2:28004"}));
     EXPECT_EQ(shownPlayers(), QStringList({"P2_0", "P2_1", "P3_0", "P4_0", "P4_1", "P4_2"}));
-    EXPECT_EQ(lstPlayerList.row(1).cells,
+    EXPECT_EQ(lstPlayerList.row(1).allCells(),
         QStringList({"P2_0", "Clan", "40", "25000", "Full", "mp/q4dm5", "2/2", "60", " ", "DM",
             "baseQUAKE4-1"}));
 
@@ -247,7 +247,7 @@ TEST(DisplayedRows, ShortOrDamagedStoreRowsGiveEmptyCells)
     EXPECT_EQ(shown.cells, QStringList({"x", "m", "7/0", "", "", "", "", ""}));
     EXPECT_EQ(shown.tag, QStringLiteral("3"));
     const ListRow empty;
-    EXPECT_EQ(displayedPlayerRow(empty, 1, shownServerCellsOfPlayerRow(empty)).cells.size(), 11);
+    EXPECT_EQ(displayedPlayerRow(empty, 1, shownServerCellsOfPlayerRow(empty)).cellCount(), 11);
 }
 
 }

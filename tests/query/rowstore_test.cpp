@@ -31,8 +31,13 @@ TEST(RowStore, SharedCellsReadAfterTheOwnOnesAndAWriteTouchesOneRowOnly)
     EXPECT_EQ(store.cell(1, 4), "127.0.0.1:28000");
     EXPECT_EQ(store.cell(1, 5), "");
     EXPECT_EQ(store.cell(3, 2), "");
+    EXPECT_TRUE(store.sharesFrom(1, 2, 2));
+    EXPECT_FALSE(store.sharesFrom(1, 2, 1)) << "own cells are never known the same";
+    EXPECT_FALSE(store.sharesFrom(2, 3, 2));
+    EXPECT_FALSE(store.sharesFrom(2, 4, 2));
 
     store.setCell(1, 3, "q4dm9");
+    EXPECT_FALSE(store.sharesFrom(1, 2, 2)) << "a written row holds its own copy";
     store.setCell(2, 6, "extra");
     EXPECT_EQ(store.row(1).cells, QStringList({"Ann", "50", "Srv", "q4dm9", "127.0.0.1:28000"}));
     EXPECT_EQ(store.row(2).cells,
