@@ -1,8 +1,8 @@
 #pragma once
 
+#include "lists/listmodel.h"
 #include "query/filterstore.h"
 #include "query/querystores.h"
-#include "lists/listmodel.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "lists/columnlayout.h"
 
+#include "common/settingsreset.h"
 #include "engine/settingkeys.h"
 #include "engine/settingsstore.h"
-#include "common/settingsreset.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +94,11 @@ TEST(ColumnPersistence, InsaneStoredOrderFallsBackToTheNaturalOrder)
         const char *secondKey; // nullptr: absent, reads as its position
     };
     const Case cases[] = {
-        {"abc", "0"}, {"", "0"},  {"1.5", "0"}, {"2", "0"},   {"-1", "0"},
+        {"abc", "0"},
+        {"", "0"},
+        {"1.5", "0"},
+        {"2", "0"},
+        {"-1", "0"},
         {"1", nullptr}, // position 1 then also reads 1: not a permutation
         {"0", "0"},
     };

@@ -18,7 +18,10 @@ std::string codeUnits(const QString &text)
     return units;
 }
 
-int sign(int value) { return (value > 0) - (value < 0); }
+int sign(int value)
+{
+    return (value > 0) - (value < 0);
+}
 
 int referenceCompare(const QString &a, const QString &b)
 {
@@ -31,7 +34,8 @@ int referenceCompare(const QString &a, const QString &b)
 TEST(FoldedOrder, CompareAgreesWithTheFoldedFormsOnTrickyCharacters)
 {
     QStringList alphabet;
-    for (const QChar c : QStringLiteral("aAzZ09 _^\u00DF\u00B5\u03BC\u00FF\u0178\u0130\u00C0\u00E0"))
+    for (const QChar c :
+        QStringLiteral("aAzZ09 _^\u00DF\u00B5\u03BC\u00FF\u0178\u0130\u00C0\u00E0"))
         alphabet.append(QString(c));
     alphabet << QString(QChar(0)) << QString::fromUcs4(U"\U00010400")
              << QString::fromUcs4(U"\U00010428");

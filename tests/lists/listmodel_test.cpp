@@ -1,5 +1,5 @@
-#include "lists/listmodel.h"
 #include "common/qstringprinter.h"
+#include "lists/listmodel.h"
 
 #include <QAbstractItemModelTester>
 #include <QPersistentModelIndex>
@@ -9,8 +9,7 @@
 
 namespace {
 
-class ListModelTest : public ::testing::Test
-{
+class ListModelTest : public ::testing::Test {
 protected:
     ListModelTest()
     {
@@ -35,8 +34,8 @@ protected:
     }
 
     ListModel m_model;
-    QAbstractItemModelTester m_tester{&m_model,
-                                      QAbstractItemModelTester::FailureReportingMode::Fatal};
+    QAbstractItemModelTester m_tester{
+        &m_model, QAbstractItemModelTester::FailureReportingMode::Fatal};
 };
 
 QString zeroPadded(const QString &cell)
@@ -197,8 +196,8 @@ TEST_F(ListModelTest, SortByLeavesSortedOnAndLaterRowsUseRawText)
     m_model.resetRows({ListRow{.cells = {"a", "", "2/16"}}, ListRow{.cells = {"b", "", "10/8"}}});
     const auto padBothSides = [](const QString &cell) {
         const QStringList sides = cell.split(QLatin1Char('/'));
-        return sides.value(0).rightJustified(3, QLatin1Char('0')) + QLatin1Char('/') +
-               sides.value(1).rightJustified(3, QLatin1Char('0'));
+        return sides.value(0).rightJustified(3, QLatin1Char('0')) + QLatin1Char('/')
+            + sides.value(1).rightJustified(3, QLatin1Char('0'));
     };
     m_model.sortBy(2, 0, padBothSides);
     EXPECT_EQ(texts(2), QStringList({"2/16", "10/8"}));
@@ -225,8 +224,7 @@ TEST_F(ListModelTest, ResetRowsSortsOnlyWhenSortedIsOn)
 {
     const auto rows = [] {
         return std::vector<ListRow>{ListRow{.cells = {"b"}, .tag = "0"},
-                                    ListRow{.cells = {"a"}, .tag = "1"},
-                                    ListRow{.cells = {"B"}, .tag = "2"}};
+            ListRow{.cells = {"a"}, .tag = "1"}, ListRow{.cells = {"B"}, .tag = "2"}};
     };
     QSignalSpy reset(&m_model, &QAbstractItemModel::modelReset);
     m_model.resetRows(rows());
