@@ -1,5 +1,6 @@
 #include "engine/themes.h"
 
+#include "engine/datafilelines.h"
 #include "engine/numbers.h"
 
 #include <QDir>
@@ -158,18 +159,13 @@ bool WriteThemesFile(const QString &path, const ThemeStore &store, const QString
 ThemesRead readThemes(QByteArrayView content, ThemeStore &store)
 {
     qsizetype section = 0;
-    qsizetype start = 0;
-    while (start < content.size()) {
-        qsizetype end = content.indexOf('\n', start);
-        if (end < 0)
-            end = content.size();
-        QByteArrayView line = content.sliced(start, end - start);
-        if (line.endsWith('\r'))
-            line.chop(1);
-        if (!readLine(QString::fromLatin1(line), store, section))
-            return ThemesRead::Failed;
-        start = end + 1;
-    }
+    bool failed = false;
+    forEachDataLine(content, [&](QByteArrayView line) {
+        failed = !readLine(QString::fromLatin1(line), store, section);
+        return !failed;
+    });
+    if (failed)
+        return ThemesRead::Failed;
     return ThemesRead::Complete;
 }
 

@@ -1,5 +1,6 @@
 #include "filtersfile.h"
 
+#include "engine/datafilelines.h"
 #include "engine/datafilewrite.h"
 
 #include <QFile>
@@ -18,20 +19,14 @@ QString latin1(QByteArrayView bytes)
 QList<FilterRow> parseFilters(QByteArrayView content)
 {
     QList<FilterRow> rows;
-    qsizetype start = 0;
-    while (start < content.size()) {
-        qsizetype lineFeed = content.indexOf('\n', start);
-        if (lineFeed < 0)
-            lineFeed = content.size();
-        QByteArrayView line = content.sliced(start, lineFeed - start);
-        if (line.endsWith('\r'))
-            line.chop(1);
+    // A line without character 1 ends the reading.
+    forEachDataLine(content, [&rows](QByteArrayView line) {
         const qsizetype separator = line.indexOf(FieldSeparator);
         if (separator < 0)
-            break;
+            return false;
         rows.append({latin1(line.first(separator)), latin1(line.sliced(separator + 1))});
-        start = lineFeed + 1;
-    }
+        return true;
+    });
     return rows;
 }
 
