@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 
+#include "widgetbenchmain.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -75,10 +77,5 @@ BENCHMARK(BM_StripClickInTheWindow)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv);
 }

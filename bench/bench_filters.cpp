@@ -10,10 +10,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFile>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
+
+#include "widgetbenchmain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -176,20 +176,8 @@ BENCHMARK(BM_MaxPingKeyReleaseWithTheSwitchOn)->Unit(benchmark::kMillisecond)->I
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Its own settings and data folder, so the filter window saves nothing of the user's.
-    const QTemporaryDir scratch;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(scratch.filePath(QStringLiteral("config"))));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(scratch.filePath(QStringLiteral("data"))));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    shared.reset();
-    std::printf("Goals: one filter change (both lists rebuilt) < 200 ms; one key release in the "
-                "maximum-ping box with its switch ticked < 200 ms.\n");
-    return 0;
+    return runWidgetBenchmarks(argc, argv,
+        "Goals: one filter change (both lists rebuilt) < 200 ms; one key release in the "
+        "maximum-ping box with its switch ticked < 200 ms.",
+        [] { shared.reset(); });
 }

@@ -3,8 +3,7 @@
 #include "listviews/listsort.h"
 #include "listviews/listview.h"
 
-#include <QApplication>
-#include <QTemporaryDir>
+#include "widgetbenchmain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -63,13 +62,5 @@ BENCHMARK(BM_SortPlayerName)->Arg(10000)->Arg(200000)->Unit(benchmark::kMillisec
 
 int main(int argc, char **argv)
 {
-    // The sort saves its direction: keep that out of the user's own settings.
-    QTemporaryDir settingsFolder;
-    qputenv("XDG_CONFIG_HOME", settingsFolder.path().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv);
 }

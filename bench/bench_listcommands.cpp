@@ -9,7 +9,7 @@
 #include "lists/listmodel.h"
 #include "listviews/listcopycommand.h"
 
-#include <QApplication>
+#include "widgetbenchmain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -102,11 +102,5 @@ BENCHMARK(BM_CopyAllOfThePlayersList)->Unit(benchmark::kMillisecond)->Iterations
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv);
 }

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QFile>
 
+#include "widgetbenchmain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -163,15 +165,7 @@ BENCHMARK(BM_ResetOfBigPlayerList)->Unit(benchmark::kMillisecond)->Iterations(4)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::printf("Goals: 50,000 arriving rows < 500 ms; header sort and reset of 200,000 rows "
-                "< 300 ms each; 200,000 x 12 cells < 250 MB.\n");
-    return 0;
+    return runWidgetBenchmarks(argc, argv,
+        "Goals: 50,000 arriving rows < 500 ms; header sort and reset of 200,000 rows "
+        "< 300 ms each; 200,000 x 12 cells < 250 MB.");
 }

@@ -4,9 +4,9 @@
 // process's own CPU and memory figures, and the report with its verdict.
 #include "../tests/query/farmprocess.h"
 #include "platform/prompts.h"
+#include "scratchfolders.h"
 
 #include <QString>
-#include <QTemporaryDir>
 
 #include <sys/resource.h>
 
@@ -36,19 +36,6 @@ public:
     {
         return std::nullopt;
     }
-};
-
-// Settings and data in folders of their own, set before the first use of either.
-class ScratchFolders {
-public:
-    ScratchFolders()
-    {
-        qputenv("XDG_CONFIG_HOME", (m_folders.path() + "/config").toLocal8Bit());
-        qputenv("XDG_DATA_HOME", (m_folders.path() + "/data").toLocal8Bit());
-    }
-
-private:
-    QTemporaryDir m_folders;
 };
 
 // The farm of one scenario, running from construction until this goes.
