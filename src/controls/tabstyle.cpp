@@ -74,7 +74,7 @@ public:
 
 TabStripStyle &styleOf(QTabWidget &tabs)
 {
-    if (auto *existing = tabs.findChild<TabStripStyle *>(QString(), Qt::FindDirectChildrenOnly))
+    if (auto *existing = dynamic_cast<TabStripStyle *>(tabs.style()))
         return *existing;
     auto *style = new TabStripStyle(&tabs);
     style->colour = tabs.palette().color(QPalette::Button);

@@ -16,18 +16,6 @@ int rounded(double value)
     return static_cast<int>(std::lrint(value));
 }
 
-int hexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    return -1;
-}
-
 // The box shows the corrected value, with the range message.
 void correctTo(double corrected, double &value, BoxEntry &entry)
 {
@@ -125,7 +113,7 @@ std::optional<uint32_t> hexBoxColour(QStringView text)
         return std::nullopt;
     int components[3] = {0, 0, 0};
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const int digit = hexDigit(text[i]);
+        const int digit = hexDigitValue(text[i]);
         if (digit < 0)
             return std::nullopt;
         int &component = components[i / 2];

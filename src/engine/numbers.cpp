@@ -24,17 +24,6 @@ bool isDecimalDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
-int hexDigitValue(QChar c)
-{
-    if (isDecimalDigit(c))
-        return c.unicode() - u'0';
-    if (c >= u'a' && c <= u'f')
-        return c.unicode() - u'a' + 10;
-    if (c >= u'A' && c <= u'F')
-        return c.unicode() - u'A' + 10;
-    return -1;
-}
-
 // Walks the text with the blanks taken out, so "1 2" and "12" read alike.
 class NonBlankCursor {
 public:
@@ -169,6 +158,17 @@ template<typename Integer> std::optional<Integer> toWholeNumber(QStringView text
 }
 
 } // namespace
+
+int hexDigitValue(QChar c)
+{
+    if (isDecimalDigit(c))
+        return c.unicode() - u'0';
+    if (c >= u'a' && c <= u'f')
+        return c.unicode() - u'a' + 10;
+    if (c >= u'A' && c <= u'F')
+        return c.unicode() - u'A' + 10;
+    return -1;
+}
 
 double LeadingNumber(QStringView text)
 {

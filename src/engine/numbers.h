@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QChar>
 #include <QStringView>
 
 #include <cstdint>
@@ -28,3 +29,6 @@ std::optional<int32_t> toInt32(QStringView text);
 
 // The same test of a text as a whole number, without the rounding: the value itself.
 std::optional<double> toNumber(QStringView text);
+
+// 0 to 15 for a hexadecimal digit of either case; -1 for any other character.
+int hexDigitValue(QChar c);

@@ -1,12 +1,10 @@
 #include "engine/themes.h"
 
 #include "engine/datafilelines.h"
+#include "engine/datafilewrite.h"
 #include "engine/numbers.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include <optional>
 
@@ -144,16 +142,7 @@ QByteArray themesFileContent(const ThemeStore &store, const QString &currentName
 
 bool WriteThemesFile(const QString &path, const ThemeStore &store, const QString &currentName)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray content = themesFileContent(store, currentName);
-    if (file.write(content) != content.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writeWholeFile(path, themesFileContent(store, currentName));
 }
 
 ThemesRead readThemes(QByteArrayView content, ThemeStore &store)

@@ -1,6 +1,6 @@
 #include "findbox.h"
 
-#include "controls/colourvalue.h"
+#include "controls/controlcolours.h"
 #include "controls/historybox.h"
 #include "engine/entryhistory.h"
 #include "lists/listfind.h"
@@ -9,7 +9,6 @@
 #include "query/querystate.h"
 #include "selectedserverpanes.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QTabWidget>
 
@@ -18,13 +17,6 @@ namespace {
 constexpr int PlayersTab = 0;
 constexpr int EnterKey = 13;
 constexpr uint32_t NotFoundBack = 0x6666FF; // red 255, green 102, blue 102
-
-void setStatusColour(QLabel &label, uint32_t colour)
-{
-    QPalette palette = label.palette();
-    palette.setColor(QPalette::WindowText, toQColor(colour, QApplication::palette()));
-    label.setPalette(palette);
-}
 
 }
 
@@ -65,7 +57,7 @@ void FindBox::cmbFind_Change()
     if (text.isEmpty()) {
         list.deselectAll();
         m_panes.ClearNameLabels();
-        setBoxColour(m_themeTextBack);
+        setBackColour(m_widgets.cmbFind, m_themeTextBack);
         m_widgets.lblStatus.clear();
         m_widgets.lblStatus.hide();
         return;
@@ -86,7 +78,7 @@ void FindBox::cmbFind_Change()
         if (const int match = currentFindIndex().findRow(key, start); match != 0) {
             list.selectRow(match);
             list.scrollToRow(match);
-            setBoxColour(m_themeTextBack);
+            setBackColour(m_widgets.cmbFind, m_themeTextBack);
             clickCurrentList();
             break;
         }
@@ -105,18 +97,10 @@ void FindBox::reportNotFound(ListView &list)
 {
     list.deselectAll();
     m_panes.ClearNameLabels();
-    setBoxColour(NotFoundBack);
+    setBackColour(m_widgets.cmbFind, NotFoundBack);
     m_widgets.lblStatus.setText(m_texts.TextNotFoundText);
-    setStatusColour(m_widgets.lblStatus, StatusRed);
+    setForeColour(m_widgets.lblStatus, StatusRed);
     m_widgets.lblStatus.show();
-}
-
-void FindBox::setBoxColour(uint32_t colour)
-{
-    HistoryBox &box = m_widgets.cmbFind;
-    QPalette palette = box.palette();
-    palette.setColor(QPalette::Base, toQColor(colour, QApplication::palette()));
-    box.setPalette(palette);
 }
 
 void FindBox::cmbFind_Click()

@@ -40,7 +40,6 @@ private:
     FindIndex &currentFindIndex();
     void clickCurrentList();
     void reportNotFound(ListView &list);
-    void setBoxColour(uint32_t colour);
 
     Widgets m_widgets;
     SelectedServerPanes &m_panes;

@@ -1,20 +1,20 @@
 #include "query/socketpool.h"
 
 #include "engine/numbers.h"
+#include "engine/startportrule.h"
 
+#include <cmath>
 #include <limits>
 
 namespace {
 
-// The highest socket index for each entry of the speed list.
+// The highest socket index of a speed list entry: the Options dialog's port span.
 std::optional<int> maxSocketIndexForSpeed(double speed)
 {
-    static constexpr std::array<int, 6> Table{1, 2, 5, 11, 15, 19};
-    for (size_t i = 0; i < Table.size(); ++i) {
-        if (speed == static_cast<double>(i))
-            return Table[i];
-    }
-    return std::nullopt;
+    const bool listed = speed >= 0 && speed <= 5 && speed == std::floor(speed);
+    if (!listed)
+        return std::nullopt;
+    return portSpanOfSpeed(static_cast<int>(speed));
 }
 
 }

@@ -12,8 +12,6 @@ namespace {
 constexpr qsizetype KeyIdSize = 8;
 constexpr qsizetype SignatureSize = crypto_sign_BYTES;
 constexpr qsizetype PublicKeySize = crypto_sign_PUBLICKEYBYTES;
-// Nothing larger than a few lines is a signature file.
-constexpr qsizetype MaxSignatureFileSize = 4096;
 
 struct PublicKey {
     QByteArray keyId;

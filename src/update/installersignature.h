@@ -11,5 +11,8 @@
 //
 // The trusted comment must hold the token "version:" + the offered version, so that an
 // older genuine installer cannot be passed off as the newer one.
+// Nothing larger than a few lines is a signature file.
+inline constexpr qsizetype MaxSignatureFileSize = 4096;
+
 bool installerSignatureValid(const QByteArray &installer, const QByteArray &signatureFile,
     const QByteArray &publicKeyBase64, const QString &offeredVersion);

@@ -1,5 +1,6 @@
 #include "signedinstaller.h"
 
+#include "downloader.h"
 #include "installersignature.h"
 
 #include <QFile>
@@ -7,9 +8,6 @@
 #include <optional>
 
 namespace {
-
-// The largest installer the download accepts.
-constexpr qint64 MaxInstallerSize = qint64(256) * 1024 * 1024;
 
 std::optional<QByteArray> readWhole(const QString &path, qint64 limit)
 {
@@ -35,8 +33,10 @@ bool SignedInstaller::verified(const QString &installerPath)
 {
     if (m_publicKey.isEmpty())
         return false;
-    const std::optional<QByteArray> installer = readWhole(installerPath, MaxInstallerSize);
-    const std::optional<QByteArray> signature = readWhole(installerPath + SignatureSuffix, 4096);
+    const std::optional<QByteArray> installer
+        = readWhole(installerPath, Downloader::MaxDownloadSize);
+    const std::optional<QByteArray> signature
+        = readWhole(installerPath + SignatureSuffix, MaxSignatureFileSize);
     return installer && signature
         && installerSignatureValid(*installer, *signature, m_publicKey, m_offeredVersion());
 }

@@ -29,7 +29,7 @@ protected:
         // No status request after a click unless a test asks for it.
         MasterQuery::saveSetting(SettingKeys::RefreshServers, QStringLiteral("0"));
         window = showWindow();
-        window->engine().setConfig({400, 300});
+        setTimeouts(*window, 400, 300);
     }
 
     // Returns the server's address as the lists show it.

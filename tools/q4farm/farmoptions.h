@@ -1,5 +1,7 @@
 #pragma once
 
+#include "wirereplies.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,7 +13,7 @@ struct FarmOptions {
     int masterPort = 27650;
     bool masterSilent = false;
     int masterDelayMs = 0;
-    int masterRecords = 231; // records per master datagram
+    int masterRecords = RecordsPerFullMasterDatagram; // records per master datagram
 
     QString serverAddress; // empty: the master's address
     int firstPort = 28000;

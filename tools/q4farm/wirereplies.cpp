@@ -94,7 +94,7 @@ QList<QByteArray> masterReplyDatagrams(const QList<ListedServer> &servers, int r
     // A full datagram of more than 1395 bytes says "more follow", so such a list that fills
     // its last one exactly ends with a datagram of the header alone. Smaller datagrams say
     // nothing: the list simply stops. An empty list is the header alone.
-    const bool fullSaysMore = fullSize > 1395;
+    const bool fullSaysMore = fullSize > LastMasterDatagramMaxSize;
     do {
         QByteArray datagram(MasterReplyHeader.data(), MasterReplyHeader.size());
         const qsizetype end = std::min(servers.size(), next + recordsPerDatagram);

@@ -25,6 +25,8 @@ struct ListedServer {
 };
 
 inline constexpr int RecordsPerFullMasterDatagram = 231;
+// A master datagram longer than this says more follow.
+inline constexpr qsizetype LastMasterDatagramMaxSize = 1395;
 inline constexpr int MaxRecordsPerMasterDatagram = (65507 - 10) / 6;
 inline constexpr qsizetype ChallengeOffset = 15;
 inline constexpr qsizetype ChallengeSize = 4;

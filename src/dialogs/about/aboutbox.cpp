@@ -6,7 +6,6 @@
 #include "controls/windowcaptions.h"
 #include "controls/windowicons.h"
 #include "donationpicture.h"
-#include "engine/settingsstore.h"
 #include "localisation/languageindex.h"
 #include "platform/prompts.h"
 #include "platform/ui/soundplayer.h"

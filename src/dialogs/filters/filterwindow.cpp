@@ -1,5 +1,6 @@
 #include "filterwindow.h"
 
+#include "controls/checkboxvalue.h"
 #include "controls/controlcolours.h"
 #include "controls/namedcontrol.h"
 #include "controls/windowcaptions.h"
@@ -24,12 +25,6 @@
 namespace {
 
 constexpr int MaxPingLength = 3;
-
-// Check boxes hold the original's 0 and 1; Qt's ticked state is 2.
-int boxValue(const QCheckBox &box)
-{
-    return box.isChecked() ? 1 : 0;
-}
 
 // A stored switch other than "0" or "1" reads as the box's default.
 bool storedSwitch(const QString &key, bool ticked)
@@ -157,22 +152,22 @@ void FilterWindow::UpdateTheme(
 
 int FilterWindow::chkIncludeEmpty() const
 {
-    return boxValue(*chkIncludeEmptyBox);
+    return checkBoxValue(*chkIncludeEmptyBox);
 }
 
 int FilterWindow::chkIncludeFull() const
 {
-    return boxValue(*chkIncludeFullBox);
+    return checkBoxValue(*chkIncludeFullBox);
 }
 
 int FilterWindow::chkIncludePassworded() const
 {
-    return boxValue(*chkIncludePasswordedBox);
+    return checkBoxValue(*chkIncludePasswordedBox);
 }
 
 int FilterWindow::chkMaxPing() const
 {
-    return boxValue(*chkMaxPingBox);
+    return checkBoxValue(*chkMaxPingBox);
 }
 
 QString FilterWindow::txtMaxPing() const
@@ -192,7 +187,7 @@ QList<FilterRow> FilterWindow::filterRows() const
 
 void FilterWindow::saveSwitch(const QString &key, const QCheckBox &box)
 {
-    MasterQuery::saveSetting(key, QString::number(boxValue(box)));
+    MasterQuery::saveSetting(key, QString::number(checkBoxValue(box)));
 }
 
 void FilterWindow::rebuild(RebuiltLists lists)

@@ -5,6 +5,7 @@
 #include "controls/progressbarcolour.h"
 #include "controls/windowcaptions.h"
 #include "engine/numbers.h"
+#include "engine/settingkeys.h"
 #include "engine/settingsstore.h"
 #include "localisation/languageindex.h"
 #include "platform/prompts.h"
@@ -22,8 +23,6 @@ namespace {
 const CaptionBinding<DownloadTexts> captionBindings[] = {
     {"frmDownload", &DownloadTexts::frmDownload},
 };
-
-const QString ScrollTypeKey = QStringLiteral("prbScrollType");
 
 } // namespace
 
@@ -74,7 +73,7 @@ void DownloadWindow::showEvent(QShowEvent *event)
 void DownloadWindow::Form_Load()
 {
     prgBar->setScrolling(
-        LeadingNumber(MasterQuery::setting(ScrollTypeKey, QStringLiteral("1"))) == 1
+        LeadingNumber(MasterQuery::setting(SettingKeys::prbScrollType, QStringLiteral("1"))) == 1
             ? ProgressBar::SmoothScrolling
             : ProgressBar::SegmentedScrolling);
     lblProgress->setText(m_texts.ConnectingText);

@@ -1,5 +1,6 @@
 #include "updateoffer.h"
 
+#include "controls/checkboxvalue.h"
 #include "controls/controlcolours.h"
 #include "controls/namedcontrol.h"
 #include "controls/windowcaptions.h"
@@ -78,8 +79,7 @@ void UpdateOffer::ApplyThemeColours(uint32_t frmBack)
 
 void UpdateOffer::storeAutoUpdate()
 {
-    MasterQuery::saveSetting(SettingKeys::AutoUpdate,
-        chkAskAgain->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    MasterQuery::saveSetting(SettingKeys::AutoUpdate, QString::number(checkBoxValue(*chkAskAgain)));
 }
 
 // The offer stays open beneath the download window, its owner: hiding a dialog inside its
