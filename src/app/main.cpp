@@ -35,8 +35,7 @@ int main(int argc, char *argv[])
     ImmediateProcessExit processExit;
     NetworkHttpClient updateClient;
     UpdateChecker updateCheck(updateClient, updateServerUrl(ManifestPath));
-    const auto offeredVersion
-        = [&updateCheck] { return updateCheck.LatestVersion().mid(0, 3).join(QLatin1Char('.')); };
+    const auto offeredVersion = [&updateCheck] { return updateCheck.offeredVersion(); };
     SignedInstaller installerVerifier(publisherPublicKey(), offeredVersion);
     SystemRegistry registry;
     DesktopWebPages webPages;

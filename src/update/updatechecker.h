@@ -22,6 +22,8 @@ public:
     // The manifest split at every "." by the last check that got that far (empty before):
     // element 0 the offered major version, 1 the minor, 2 the revision.
     const QStringList &LatestVersion() const { return m_latestVersion; }
+    // Its three parts joined by ".", as the offer and the installer's check name it.
+    QString offeredVersion() const { return m_latestVersion.mid(0, 3).join(QLatin1Char('.')); }
 
 private:
     HttpClient &m_client;

@@ -52,7 +52,7 @@ protected:
     {
         NetworkHttpClient client;
         UpdateChecker check(client, server.url(ManifestPath));
-        const auto offered = [&check] { return check.LatestVersion().mid(0, 3).join('.'); };
+        const auto offered = [&check] { return check.offeredVersion(); };
         SignedInstaller signedInstaller(publisher.publicKeyBase64(), offered);
         ProgramWindows programWindows({prompts, popupMenus, processStart, openFileDialog, check,
             registry, webPages, sound, network, server.url(""), offered});

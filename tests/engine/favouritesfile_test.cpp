@@ -1,3 +1,4 @@
+#include "common/filesizelimit.h"
 #include "engine/favouritesfile.h"
 
 #include "engine/datafolder.h"
@@ -8,9 +9,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -193,24 +191,16 @@ TEST_F(AppendFavouriteTest, AShortWriteLeavesTheFileAsItWas)
     write(before);
 
     // The kernel stops the write at the size limit: part of the data goes in, then EFBIG.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    rlimit limited = old;
-    limited.rlim_cur = 12;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const bool appended = appendFavouriteLine(path, "1.2.3.4:28004\1\1Srv");
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &old), 0);
+    const bool appended
+        = withFileSizeLimit(12, [&] { return appendFavouriteLine(path, "1.2.3.4:28004\1\1Srv"); });
 
     EXPECT_FALSE(appended);
     EXPECT_EQ(content(), before);
 
     // A file the append created goes again.
     ASSERT_TRUE(QFile::remove(path));
-    limited.rlim_cur = 5;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const bool created = appendFavouriteLine(path, "1.2.3.4:28004\1\1Srv");
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &old), 0);
+    const bool created
+        = withFileSizeLimit(5, [&] { return appendFavouriteLine(path, "1.2.3.4:28004\1\1Srv"); });
     EXPECT_FALSE(created);
     EXPECT_FALSE(QFileInfo::exists(path));
 }
