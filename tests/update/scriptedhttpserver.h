@@ -3,14 +3,15 @@
 #include <QByteArray>
 #include <QHash>
 #include <QHostAddress>
-#include <QPointer>
+#include <QList>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
 
-// An HTTP/1.1 server on loopback inside the test, answering each path as scripted: status,
-// stated length or chunked, closed early or stalled.
+// An HTTP/1.1 server on loopback inside the test, answering each path as scripted (or every
+// request alike): status, stated length or chunked, closed early, stalled, silent or
+// dripping. It records each request's head.
 class ScriptedHttpServer : public QObject {
 public:
     struct Response {
@@ -20,6 +21,8 @@ public:
         qint64 statedLength = -1; // Content-Length to claim; -1 the body's size
         bool closeEarly = false; // close after half the body
         bool stall = false; // send the headers, then nothing
+        bool silent = false; // read the request, never answer
+        bool trickle = false; // headers for 1,000 bytes, then one byte every 100 ms
     };
 
     ScriptedHttpServer()
@@ -32,11 +35,17 @@ public:
     }
 
     void route(const QString &path, Response response) { m_routes[path] = std::move(response); }
+    // The answer to a request for any path without a route of its own (a proxy's request
+    // names the whole URL); 404 unless set.
+    void answerEveryPath(Response response) { m_otherPaths = std::move(response); }
+    quint16 port() const { return m_server.serverPort(); }
     QUrl url(const QString &path) const
     {
         return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path));
     }
-    int requests() const { return m_requests; }
+    int requests() const { return static_cast<int>(requestHeads.size()); }
+
+    QList<QByteArray> requestHeads;
 
 private:
     void serve(QTcpSocket *socket)
@@ -45,18 +54,28 @@ private:
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
             m_buffers[socket] += socket->readAll();
             const QByteArray &request = m_buffers[socket];
-            if (!request.contains("\r\n\r\n"))
+            const qsizetype headEnd = request.indexOf("\r\n\r\n");
+            if (headEnd < 0)
                 return;
-            ++m_requests;
+            requestHeads.append(request.left(headEnd));
             const QList<QByteArray> words = request.left(request.indexOf("\r\n")).split(' ');
             const QString path = words.size() > 1 ? QUrl::fromPercentEncoding(words[1]) : QString();
             m_buffers.remove(socket);
-            answer(socket, m_routes.value(path, Response{404, "not here"}));
+            answer(socket, m_routes.value(path, m_otherPaths));
         });
     }
 
     void answer(QTcpSocket *socket, const Response &r)
     {
+        if (r.silent)
+            return;
+        if (r.trickle) {
+            socket->write("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n");
+            auto *timer = new QTimer(socket);
+            connect(timer, &QTimer::timeout, socket, [socket] { socket->write("1"); });
+            timer->start(100);
+            return;
+        }
         QByteArray head
             = "HTTP/1.1 " + QByteArray::number(r.status) + " X\r\nConnection: close\r\n";
         if (r.chunked)
@@ -84,5 +103,5 @@ private:
     QTcpServer m_server;
     QHash<QString, Response> m_routes;
     QHash<QTcpSocket *, QByteArray> m_buffers;
-    int m_requests = 0;
+    Response m_otherPaths{404, "not here"};
 };

@@ -3,7 +3,7 @@
 #include "update/updatechecker.h"
 
 #include "common/qstringprinter.h"
-#include "loopbackhttpserver.h"
+#include "scriptedhttpserver.h"
 
 #include <QElapsedTimer>
 
@@ -64,13 +64,13 @@ TEST(Manifest, LatestVersionIsTheSplitBody)
 class UpdateCheckerTest : public ::testing::Test {
 protected:
     NetworkHttpClient client{TestLimits};
-    LoopbackHttpServer server;
+    ScriptedHttpServer server;
 };
 
 TEST_F(UpdateCheckerTest, AsksTheServerForTheManifest)
 {
-    server.answer(200, "1.2.0");
-    UpdateChecker checker(client, QUrl(server.url(ManifestPath)));
+    server.answerEveryPath({200, "1.2.0"});
+    UpdateChecker checker(client, server.url(ManifestPath));
     EXPECT_TRUE(checker.CheckForUpdate());
     EXPECT_EQ(checker.LatestVersion(), (QStringList{"1", "2", "0"}));
     ASSERT_EQ(server.requestHeads.size(), 1);
@@ -92,8 +92,8 @@ TEST_F(UpdateCheckerTest, FailuresAnswerFalse)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        server.answer(c.status, c.body);
-        UpdateChecker checker(client, QUrl(server.url(ManifestPath)));
+        server.answerEveryPath({c.status, c.body});
+        UpdateChecker checker(client, server.url(ManifestPath));
         EXPECT_FALSE(checker.CheckForUpdate());
     }
 }
@@ -105,12 +105,11 @@ TEST(UpdateCheckerStall, StalledAndDrippingServersAnswerFalseWithinTheTimeOuts)
     for (const bool drip : {false, true}) {
         SCOPED_TRACE(drip ? "drip" : "stall");
         NetworkHttpClient client{TestLimits};
-        LoopbackHttpServer server;
-        if (drip)
-            server.trickle();
-        else
-            server.stall();
-        UpdateChecker checker(client, QUrl(server.url(ManifestPath)));
+        ScriptedHttpServer server;
+        ScriptedHttpServer::Response response;
+        (drip ? response.trickle : response.silent) = true;
+        server.answerEveryPath(response);
+        UpdateChecker checker(client, server.url(ManifestPath));
         QElapsedTimer clock;
         clock.start();
         EXPECT_FALSE(checker.CheckForUpdate());
@@ -123,7 +122,7 @@ TEST_F(UpdateCheckerTest, AnUnreachableServerAnswersFalse)
 {
     quint16 deadPort = 0;
     {
-        LoopbackHttpServer gone;
+        ScriptedHttpServer gone;
         deadPort = gone.port();
     }
     UpdateChecker checker(client,
@@ -135,7 +134,7 @@ TEST_F(UpdateCheckerTest, ProxySwitchRoutesThroughTheNamedProxyOrDirectly)
 {
     // A dead proxy in the environment must not be used for "direct".
     qputenv("http_proxy", "http://127.0.0.1:1");
-    server.answer(200, "1.1.2");
+    server.answerEveryPath({200, "1.1.2"});
     const QUrl remote(QStringLiteral("http://update.invalid/downloads/sentrelupdate.txt"));
 
     UpdateChecker viaProxy(client, remote);
@@ -146,7 +145,7 @@ TEST_F(UpdateCheckerTest, ProxySwitchRoutesThroughTheNamedProxyOrDirectly)
     EXPECT_TRUE(server.requestHeads[0].startsWith(
         "GET http://update.invalid/downloads/sentrelupdate.txt HTTP/1.1"));
 
-    UpdateChecker direct(client, QUrl(server.url(ManifestPath)));
+    UpdateChecker direct(client, server.url(ManifestPath));
     for (const auto &[isOn, proxy] :
         {std::pair{true, QString()}, std::pair{false, QStringLiteral("127.0.0.1:1")}}) {
         direct.ProxySwitch(isOn, proxy);
@@ -160,8 +159,8 @@ TEST_F(UpdateCheckerTest, ProxySwitchRoutesThroughTheNamedProxyOrDirectly)
 
 TEST_F(UpdateCheckerTest, ABadProxyTextAnswersFalse)
 {
-    server.answer(200, "1.1.2");
-    UpdateChecker checker(client, QUrl(server.url(ManifestPath)));
+    server.answerEveryPath({200, "1.1.2"});
+    UpdateChecker checker(client, server.url(ManifestPath));
     for (const char *proxy : {"host:abc", "host:70000", "a b", "user@host:8080"}) {
         SCOPED_TRACE(proxy);
         checker.ProxySwitch(true, QString::fromLatin1(proxy));
