@@ -34,6 +34,12 @@ void ListModel::setColumnTitle(int c, const QString &title)
     emit headerDataChanged(Qt::Horizontal, c, c);
 }
 
+void ListModel::setColumnTitles(const QStringList &titles)
+{
+    for (int c = 0; c < columnCount() && c < titles.size(); ++c)
+        setColumnTitle(c, titles[c]);
+}
+
 QString ListModel::columnKey(int c) const
 {
     return c >= 0 && c < columnCount() ? m_columns[c].key : QString();

@@ -30,6 +30,8 @@ public:
     // Columns. c is a 0-based column index.
     void addColumn(const QString &key, const QString &title);
     void setColumnTitle(int c, const QString &title);
+    // Titles by the columns' own index; a column without one keeps its title.
+    void setColumnTitles(const QStringList &titles);
     QString columnKey(int c) const;
     QString columnTitle(int c) const;
     int columnCount() const { return static_cast<int>(m_columns.size()); }

@@ -14,13 +14,6 @@
 
 namespace {
 
-void setColumnTitles(ListView &view, const QStringList &titles)
-{
-    ListModel &model = view.model();
-    for (int c = 0; c < model.columnCount() && c < titles.size(); ++c)
-        model.setColumnTitle(c, titles[c]);
-}
-
 // A colour label goes where the language puts it, which leaves room for the caption before
 // it, and its caption reaches up to it. Drawn with Arial's metrics, the French captions need
 // a pixel or two more than their places leave: there the label stands right after the
@@ -64,10 +57,10 @@ void MainWindow::UpdateLanguage(int languageIndex)
         applyCaptions(*this, mainWindowCaptions(m_texts));
         for (int tab = 0; tab < tabSelect->count() && tab < m_texts.tabSelect.size(); ++tab)
             tabSelect->setTabText(tab, m_texts.tabSelect[tab]);
-        setColumnTitles(*lstServerList, m_texts.lstServerList);
-        setColumnTitles(*lstPlayerList, m_texts.lstPlayerList);
-        setColumnTitles(*lvwPlayers, m_texts.lvwPlayers);
-        setColumnTitles(*lvwServerInfo, m_texts.lvwServerInfo);
+        lstServerList->model().setColumnTitles(m_texts.lstServerList);
+        lstPlayerList->model().setColumnTitles(m_texts.lstPlayerList);
+        lvwPlayers->model().setColumnTitles(m_texts.lvwPlayers);
+        lvwServerInfo->model().setColumnTitles(m_texts.lvwServerInfo);
     }
     if (const std::optional<NameLabelLefts> lefts = nameLabelLefts(languageIndex)) {
         placeNameLabel(*mclPName, *lblPName, m_texts.PlayerNameText, lefts->mclPName);

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "platform/installer.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
 
 // The program's update web server and what it serves besides the manifest. The base URL
 // (https) and the publisher's key are build options.
-inline const QString InstallerPath = QStringLiteral("/downloads/Quake 4 Sentrel Setup.exe");
+inline const QString InstallerPath = QStringLiteral("/downloads/") + InstallerFileName;
 inline const QString DonationPath = QStringLiteral("/donate.html");
 
 QUrl configuredUpdateServer();

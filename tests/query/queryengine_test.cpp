@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QThread>
 
 using Loopback::gameServer;
 using Loopback::masterRecord;
@@ -445,6 +446,9 @@ TEST_F(EngineTest, CancelWhileTheMasterListIsConvertedSendsNothing)
         if (!clicked && engine.state().lblStatus == "Sorting IP Address Lists") {
             clicked = true;
             QTimer::singleShot(0, [&] { engine.cmdCancel_Click(); });
+            // Longer than a yield's time slice, as on a slow machine: the conversion's next
+            // yield point turns the loop, so the click lands inside the conversion.
+            QThread::msleep(3);
         }
     });
 

@@ -117,8 +117,7 @@ void FavouritesWindow::ApplyLanguage(int languageIndex)
     if (!texts)
         return;
     applyCaptions(*this, favouritesCaptions(*texts));
-    for (int c = 0; c < texts->lvwFavourites.size(); ++c)
-        lvwFavourites->model().setColumnTitle(c, texts->lvwFavourites[c]);
+    lvwFavourites->model().setColumnTitles(texts->lvwFavourites);
 }
 
 void FavouritesWindow::colourFromTheme(uint32_t frmBack, uint32_t lstBack, uint32_t lstFore)

@@ -134,8 +134,7 @@ void FilterWindow::ApplyLanguage(int languageIndex)
     if (!texts)
         return;
     applyCaptions(*this, filtersCaptions(*texts));
-    for (int c = 0; c < texts->lstFilters.size(); ++c)
-        lstFilters->model().setColumnTitle(c, texts->lstFilters[c]);
+    lstFilters->model().setColumnTitles(texts->lstFilters);
 }
 
 void FilterWindow::UpdateTheme(

@@ -3,6 +3,7 @@
 #include "colourswatch.h"
 #include "dialogs/colourpicker/colourpicker.h"
 #include "dialogs/windowhost.h"
+#include "engine/colourvalue.h"
 #include "engine/datafolder.h"
 #include "platform/prompts.h"
 
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr uint32_t DefaultColour = 0xFF000000;
 // How the progress bar swatches show the bar's own colours.
 constexpr uint32_t ShownDefaultBack = 0x8000000F; // button face
 constexpr uint32_t ShownDefaultFore = 0x80000008; // window text
@@ -83,8 +83,10 @@ void OptionsDialog::ShowTheme(const ThemeRecord &theme)
 
 void OptionsDialog::showProgressColours()
 {
-    prbBackColour->setBackColour(EditPrbBack == DefaultColour ? ShownDefaultBack : EditPrbBack);
-    prbForeColour->setBackColour(EditPrbFore == DefaultColour ? ShownDefaultFore : EditPrbFore);
+    prbBackColour->setBackColour(
+        EditPrbBack == ColourValue::DefaultColour ? ShownDefaultBack : EditPrbBack);
+    prbForeColour->setBackColour(
+        EditPrbFore == ColourValue::DefaultColour ? ShownDefaultFore : EditPrbFore);
 }
 
 ThemeRecord OptionsDialog::editedTheme() const
@@ -207,8 +209,8 @@ void OptionsDialog::resetThemePage()
     lstForeColour->setBackColour(0x80000008);
     txtBackColour->setBackColour(0x80000005);
     txtForeColour->setBackColour(0x80000008);
-    EditPrbBack = DefaultColour;
-    EditPrbFore = DefaultColour;
+    EditPrbBack = ColourValue::DefaultColour;
+    EditPrbFore = ColourValue::DefaultColour;
     showProgressColours();
     selectQuietly(*cmbScroll, 1);
     selectQuietly(*cmbTab, 0);
