@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QList>
-#include <QRandomGenerator>
 #include <QString>
 #include <QTimer>
 #include <QUdpSocket>
@@ -167,12 +167,8 @@ inline std::unique_ptr<Peer> master(
 // same time rarely probe the same range.
 inline int freePortRange(int count, int from = 0)
 {
-    // Test processes run side by side: a random one of 190 ranges makes two of them probing
-    // the same ports at once unlikely. The local ports stay below 27650, where the tests'
-    // masters, farms and game servers listen, since a port bound for every address blocks
-    // it on each one.
     if (from == 0)
-        from = 20000 + static_cast<int>(QRandomGenerator::global()->bounded(190)) * 40;
+        from = 20000 + static_cast<int>(QCoreApplication::applicationPid() % 150) * 40;
     for (int start = from; start + count < 65000; start += count) {
         bool free = true;
         for (int p = start; p < start + count && free; ++p) {
