@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-
 namespace {
 
 constexpr char FieldSeparator = '\x01';

@@ -70,9 +70,11 @@ const ListRow listRows[] = {
 const AmericanForm<FavouritesTexts> americanForms[] = {
     {&FavouritesTexts::Caption, u"Favorites"},
     {&FavouritesTexts::NotSavedText,
-        u"The favorites could not be saved to %1: the file could not be read or written, or is larger than 16 MB. It is left as it is."},
+        u"The favorites could not be saved to %1: the file could not be read or written, or is "
+        u"larger than 16 MB. It is left as it is."},
     {&FavouritesTexts::PasswordNotProtectedText,
-        u"A new password cannot be stored protected, because the key file %1 cannot be used. The favorites were not saved."},
+        u"A new password cannot be stored protected, because the key file %1 cannot be used. The "
+        u"favorites were not saved."},
 };
 
 using Binding = CaptionBinding<FavouritesTexts>;

@@ -108,8 +108,8 @@ TEST(EditorTexts, TheFilterWindowReadsTheSameInBothEnglishes)
     const FavouritesTexts british = *favouritesTexts(0);
     for (QString FavouritesTexts::*spelt : {&FavouritesTexts::Caption,
              &FavouritesTexts::NotSavedText, &FavouritesTexts::PasswordNotProtectedText}) {
-        EXPECT_EQ(QString(american.*spelt).replace(QLatin1String("avorite"),
-                      QLatin1String("avourite")),
+        EXPECT_EQ(
+            QString(american.*spelt).replace(QLatin1String("avorite"), QLatin1String("avourite")),
             british.*spelt);
         american.*spelt = british.*spelt;
     }

@@ -262,8 +262,8 @@ void FilterWindow::SaveFiltersFile()
         // The user's filters are still in that file: the rows shown never replace them.
         if (!m_toldFileKept) {
             m_toldFileKept = true;
-            m_services.prompts.message(m_fileKeptText.arg(filtersFilePath()),
-                Prompts::Buttons::Ok, Prompts::Icon::Exclamation, windowTitle());
+            m_services.prompts.message(m_fileKeptText.arg(filtersFilePath()), Prompts::Buttons::Ok,
+                Prompts::Icon::Exclamation, windowTitle());
         }
         return;
     }
