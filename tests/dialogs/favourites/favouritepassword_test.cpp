@@ -1,14 +1,10 @@
 #include "dialogs/favourites/favouritepassword.h"
 
 #include "common/qstringprinter.h"
+#include "dialogs/favourites/refusedkey.h"
 #include "engine/protectedtext.h"
 
-#include <QFile>
-#include <QTemporaryDir>
-
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -53,13 +49,9 @@ TEST(FavouritePasswordCell, KeepsAValueThatDoesNotDecryptUntilANewOneIsTyped)
 
 TEST(FavouritePasswordCell, WithTheKeyFileRefusedNothingIsWrittenEmptyOrInClear)
 {
-    QTemporaryDir folder;
-    const ProtectedText protector(folder.filePath(QStringLiteral("secret.key")));
-    const QString sealed = protector.protect(QStringLiteral("secret"));
-    ASSERT_TRUE(sealed.startsWith(QLatin1String("S1:")));
-    // Readable by others: refused from now on, for reading and for protecting.
-    ASSERT_EQ(::chmod(QFile::encodeName(protector.keyFilePath()).constData(), 0644), 0);
-    ASSERT_EQ(protector.protect(QStringLiteral("x")), QString());
+    const RefusedKey key(QStringLiteral("secret"));
+    const ProtectedText &protector = key.protector;
+    const QString &sealed = key.sealed;
 
     const struct {
         const char *what;

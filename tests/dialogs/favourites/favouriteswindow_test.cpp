@@ -4,6 +4,7 @@
 #include "common/filesizelimit.h"
 #include "common/qstringprinter.h"
 #include "common/settingsreset.h"
+#include "dialogs/favourites/refusedkey.h"
 #include "engine/datafolder.h"
 #include "engine/favouritesfile.h"
 #include "engine/protectedtext.h"
@@ -22,11 +23,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <QTemporaryDir>
-
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -262,12 +259,9 @@ TEST_F(FavouritesWindowTest, PasswordsAreMaskedEverywhereAndWrittenProtected)
 
 TEST_F(FavouritesWindowTest, WithTheKeyFileRefusedPasswordsAreKeptOrTheSaveIsRefused)
 {
-    QTemporaryDir keyFolder;
-    const ProtectedText refused(keyFolder.filePath(QStringLiteral("secret.key")));
-    const QString sealed = refused.protect(QStringLiteral("pw"));
-    ASSERT_TRUE(sealed.startsWith(QLatin1String("S1:")));
-    ASSERT_EQ(::chmod(QFile::encodeName(refused.keyFilePath()).constData(), 0644), 0);
-    const QByteArray before = "a:1\x01" + sealed.toLatin1()
+    const RefusedKey key(QStringLiteral("pw"));
+    const ProtectedText &refused = key.protector;
+    const QByteArray before = "a:1\x01" + key.sealed.toLatin1()
         + "\x01"
           "A\r\nb:1\x01legacy\x01"
           "B\r\n";
