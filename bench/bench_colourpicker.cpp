@@ -1,12 +1,12 @@
 #include "dialogs/colourpicker/colourpainters.h"
 #include "dialogs/colourpicker/colourpicker.h"
 #include "dialogs/colourpicker/coloursurface.h"
-#include "platform/prompts.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QRadioButton>
 
+#include "silentprompts.h"
 #include "widgetbenchmain.h"
 
 #include <benchmark/benchmark.h>
@@ -34,15 +34,6 @@ void BM_PaintBoxAndStrip(benchmark::State &state)
     state.SetLabel(ModeNames[state.range(0)]);
 }
 BENCHMARK(BM_PaintBoxAndStrip)->DenseRange(0, PickerModeCount - 1)->Unit(benchmark::kMillisecond);
-
-class SilentPrompts final : public Prompts {
-public:
-    Answer message(const QString &, Buttons, Icon, const QString &) override { return Answer::Ok; }
-    std::optional<QString> input(const QString &, const QString &, const QString &, bool) override
-    {
-        return std::nullopt;
-    }
-};
 
 void send(QWidget *target, QEvent::Type type, QPoint position)
 {

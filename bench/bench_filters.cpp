@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "silentprompts.h"
 #include "widgetbenchmain.h"
 
 #include <benchmark/benchmark.h>
@@ -129,7 +130,8 @@ struct Setup {
 
     Rebuilds host;
     NoMenus menus;
-    FilterWindow window{{host, menus}};
+    SilentPrompts prompts;
+    FilterWindow window{{host, menus, prompts}};
 };
 
 // Made in main and gone before the application.

@@ -29,7 +29,8 @@ void ProgramWindows::setMainWindow(MainWindow &mainWindow)
 FilterWindow &ProgramWindows::filterWindow()
 {
     if (!m_filterWindow) {
-        m_filterWindow = new FilterWindow({*this, m_services.popupMenus}, m_mainWindow);
+        m_filterWindow
+            = new FilterWindow({*this, m_services.popupMenus, m_services.prompts}, m_mainWindow);
         // The last step of its load: the current theme.
         for (const ThemeRecord &theme : m_themes.currentThemes()) {
             m_filterWindow->UpdateTheme(

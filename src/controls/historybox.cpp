@@ -2,11 +2,14 @@
 
 #include "platform/inputcodes.h"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace {
 
@@ -42,6 +45,7 @@ HistoryBox::HistoryBox(QWidget *parent)
     setInsertPolicy(QComboBox::NoInsert);
     connect(this, &QComboBox::activated, this, &HistoryBox::pick);
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] { m_pickedIndex = -1; });
+    view()->installEventFilter(this);
 }
 
 QStringList HistoryBox::historyItems() const
@@ -106,10 +110,34 @@ void HistoryBox::keyReleaseEvent(QKeyEvent *event)
     QComboBox::keyReleaseEvent(event);
     if (event->isAutoRepeat())
         return;
+    emitKeyUp(*event, m_indexAtKeyDown);
+}
+
+bool HistoryBox::eventFilter(QObject *watched, QEvent *event)
+{
+    // A removal key on the entry highlighted in the open drop-down names that entry.
+    if (watched == view() && event->type() == QEvent::KeyRelease) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const int highlighted = view()->currentIndex().row();
+        if (!key->isAutoRepeat() && highlighted >= 0
+            && EntryHistory::isRemovalKey(virtualKeyCode(key->key()))) {
+            const QPointer<HistoryBox> guard(this);
+            emitKeyUp(*key, highlighted);
+            if (guard && count() > 0)
+                view()->setCurrentIndex(model()->index(std::min(highlighted, count() - 1), 0));
+            return true;
+        }
+    }
+    return QComboBox::eventFilter(watched, event);
+}
+
+void HistoryBox::emitKeyUp(const QKeyEvent &event, int listIndex)
+{
     // The handler may remove this box's items or even this box: emit last.
     const QPointer<HistoryBox> guard(this);
+    m_indexAtKeyDown = listIndex;
     m_inKeyUp = true;
-    emit keyUp(virtualKeyCode(event->key()), shiftBits(event->modifiers()));
+    emit keyUp(virtualKeyCode(event.key()), shiftBits(event.modifiers()));
     if (!guard)
         return;
     m_inKeyUp = false;

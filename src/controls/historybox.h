@@ -28,7 +28,8 @@ public:
 
     // The item the edit text was picked as from the list (by the list, the arrow keys or
     // the wheel) and not edited since, else -1. While keyUp is emitted it is the index as
-    // it stood before that key's own edit, so Backspace on a picked item still names it.
+    // it stood before that key's own edit, so Backspace on a picked item still names it;
+    // for a removal key in the open drop-down, the entry highlighted there.
     int listIndex() const;
 
     // The Enter rule on the edit text; returns whether an item was added.
@@ -38,15 +39,18 @@ public:
 
 signals:
     // 13 Enter, 8 Backspace, 46 Delete, letters and digits as their upper-case codes;
-    // shift bits 1 Shift, 2 Ctrl, 4 Alt. Auto-repeated releases are not reported.
+    // shift bits 1 Shift, 2 Ctrl, 4 Alt. Auto-repeated releases are not reported. From the
+    // open drop-down only the removal keys are reported.
     void keyUp(int keyCode, int shift);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void emitKeyUp(const QKeyEvent &event, int listIndex);
     void replaceItemsKeepingText(const QStringList &items);
     void pick(int index);
 

@@ -4,14 +4,28 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-QByteArray lineField(const QString &text)
+namespace {
+
+QByteArray fieldWithout(const QString &text, bool separatorToo)
 {
     QByteArray field = text.toLatin1();
     for (char &c : field) {
-        if (c == '\r' || c == '\n' || c == '\x01')
+        if (c == '\r' || c == '\n' || (separatorToo && c == '\x01'))
             c = ' ';
     }
     return field;
+}
+
+} // namespace
+
+QByteArray lineField(const QString &text)
+{
+    return fieldWithout(text, true);
+}
+
+QByteArray lastLineField(const QString &text)
+{
+    return fieldWithout(text, false);
 }
 
 bool writeWholeFile(const QString &path, const QByteArray &content)

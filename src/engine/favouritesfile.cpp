@@ -1,13 +1,13 @@
 #include "engine/favouritesfile.h"
 
+#include "engine/datafilelines.h"
+#include "engine/datafileread.h"
 #include "engine/datafilewrite.h"
 #include "engine/numbers.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <algorithm>
 
 namespace {
 
@@ -55,34 +55,21 @@ ServerEntry parseFavouriteLine(QByteArrayView line)
 QList<ServerEntry> parseFavourites(QByteArrayView content)
 {
     QList<ServerEntry> favourites;
-    qsizetype start = 0;
-    while (start < content.size()) {
-        const qsizetype lineFeed = content.indexOf('\n', start);
-        if (lineFeed < 0) {
-            // A last line without a line end is a favourite too, running to the end.
-            favourites.append(parseFavouriteLine(content.sliced(start)));
-            break;
-        }
-        QByteArrayView line = content.sliced(start, lineFeed - start);
-        if (line.endsWith('\r'))
-            line.chop(1);
+    forEachDataLine(content, [&favourites](QByteArrayView line) {
         favourites.append(parseFavouriteLine(line));
-        start = lineFeed + 1;
-    }
+        return true;
+    });
     return favourites;
 }
 
 FavouritesLoad loadFavouritesFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {{}, QFileInfo::exists(path)};
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {{}, true};
-    if (content.size() < MinimumFileSize)
+    const DataFileContent file = readDataFile(path);
+    if (file.state != DataFileState::Read)
+        return {{}, file.mustBeKept()};
+    if (file.content.size() < MinimumFileSize)
         return {};
-    return {parseFavourites(content), false};
+    return {parseFavourites(file.content), false};
 }
 
 std::optional<QList<ServerEntry>> readFavouritesFile(const QString &path)
@@ -157,19 +144,29 @@ bool appendFavouriteLine(const QString &path, QByteArrayView line)
     if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         return false;
     const qint64 oldSize = file.size();
+    if (oldSize > MaxDataFileSize)
+        return false; // refused as the readers refuse it: never grown further
     QByteArray data;
     data.reserve(line.size() + 2 * LineEnd.size());
     if (oldSize > 0) {
-        // Only the last bytes matter; a tail that cannot be read writes nothing. A last
-        // line ended by LF alone is ended too: a CR LF after it would read as an empty
-        // favourite.
-        const qint64 tailSize = std::min<qint64>(oldSize, LineEnd.size());
-        if (!file.seek(oldSize - tailSize))
+        const QByteArray old = file.readAll();
+        if (old.size() != oldSize)
             return false;
-        const QByteArray tail = file.read(tailSize);
-        if (tail.size() != tailSize)
-            return false;
-        if (!tail.endsWith('\n'))
+        if (old.indexOf('\n') < 0 && old.indexOf('\r') >= 0) {
+            // Lines ended by CR alone: a CR LF would make them all one line with the new
+            // one, so the file is written again whole, every line ended by CR LF.
+            file.close();
+            QList<QByteArray> lines;
+            forEachDataLine(old, [&lines](QByteArrayView oldLine) {
+                lines.append(oldLine.toByteArray());
+                return true;
+            });
+            lines.append(line.toByteArray());
+            return writeFavouritesFile(path, lines);
+        }
+        // A last line ended by LF alone is ended too: a CR LF after it would read as an
+        // empty favourite.
+        if (!old.endsWith('\n'))
             data += LineEnd;
     }
     data += line;

@@ -22,12 +22,12 @@ inline constexpr int32_t DefaultGamePort = 27960;
 // the last character is not LF.
 QList<ServerEntry> parseFavourites(QByteArrayView content);
 
-// Missing, unreadable or shorter than 4 bytes: nullopt.
+// Missing, unreadable, larger than MaxDataFileSize or shorter than 4 bytes: nullopt.
 std::optional<QList<ServerEntry>> readFavouritesFile(const QString &path);
 
 // The same reading for the editor, which must tell a file that is missing or short (no
 // favourites) from one that exists but cannot be read (readFailed), whose favourites it
-// must not overwrite.
+// must not overwrite (also one larger than MaxDataFileSize).
 struct FavouritesLoad {
     QList<ServerEntry> favourites;
     bool readFailed = false;
@@ -64,6 +64,7 @@ QByteArray addedFavouriteLine(const QString &addressAndPort, const QString &name
 // when the file is not empty and its last line has no line end (CR LF, or LF alone as the
 // readers accept it), then the line and CR LF, in one
 // write. A failed or short write truncates the file back to its old length (a file this
-// call created is removed again), so the file never holds part of a line. Returns whether
-// the line went in.
+// call created is removed again), so the file never holds part of a line. A file whose
+// lines end in CR alone is written again whole with CR LF ends and the new line; a file
+// larger than MaxDataFileSize is left alone. Returns whether the line went in.
 bool appendFavouriteLine(const QString &path, QByteArrayView line);

@@ -6,6 +6,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -117,6 +118,11 @@ QString themeNameForFile(const QString &name)
             c = u' ';
     }
     return clean;
+}
+
+bool themeNameFitsFile(const QString &name)
+{
+    return std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
 }
 
 QByteArray themesFileContent(const ThemeStore &store, const QString &currentName)

@@ -42,6 +42,9 @@ ThemeRecord freshDefaultTheme();
 
 // A name as it can stand in the file's one-line fields: CR, LF and character 1 become blanks.
 QString themeNameForFile(const QString &name);
+// Whether the 8-bit file can hold the name: Latin-1 characters only. Any other would be
+// stored as "?", and two such names would become one.
+bool themeNameFitsFile(const QString &name);
 
 // Themes.ini, 8-bit text, CR LF lines:
 //   CurrentTheme=<name>

@@ -38,6 +38,20 @@ const Row textRows[] = {
         { u"New", u"Neu", u"Nouveau", u"Nuovo", u"Nieuw", u"Novo" } },
     { &FavouritesTexts::mPopRemove,
         { u"Remove", u"Entfernen", u"Enlever", u"Rimuovi", u"Verwijderen", u"Remover" } },
+    { &FavouritesTexts::NotSavedText,
+        { u"The favourites could not be saved to %1: the file could not be read or written, or is larger than 16 MB. It is left as it is.",
+            u"Die Favoriten konnten nicht in %1 gespeichert werden: Die Datei konnte nicht gelesen oder geschrieben werden oder ist größer als 16 MB. Sie bleibt unverändert.",
+            u"Les favoris n'ont pas pu être enregistrés dans %1 : le fichier n'a pas pu être lu ou écrit, ou dépasse 16 Mo. Il reste tel quel.",
+            u"Impossibile salvare i preferiti in %1: il file non può essere letto o scritto, oppure supera 16 MB. Resta com'è.",
+            u"De favorieten konden niet in %1 opgeslagen worden: het bestand kon niet gelezen of geschreven worden, of is groter dan 16 MB. Het blijft zoals het is.",
+            u"Não foi possível salvar os favoritos em %1: o arquivo não pôde ser lido ou gravado, ou é maior que 16 MB. Ele fica como está." } },
+    { &FavouritesTexts::PasswordNotProtectedText,
+        { u"A new password cannot be stored protected, because the key file %1 cannot be used. The favourites were not saved.",
+            u"Ein neues Passwort kann nicht geschützt gespeichert werden, weil die Schlüsseldatei %1 nicht verwendet werden kann. Die Favoriten wurden nicht gespeichert.",
+            u"Un nouveau mot de passe ne peut pas être enregistré protégé, car le fichier de clé %1 est inutilisable. Les favoris n'ont pas été enregistrés.",
+            u"Una nuova password non può essere salvata protetta, perché il file della chiave %1 non è utilizzabile. I preferiti non sono stati salvati.",
+            u"Een nieuw wachtwoord kan niet beveiligd opgeslagen worden, omdat het sleutelbestand %1 niet bruikbaar is. De favorieten zijn niet opgeslagen.",
+            u"Uma nova senha não pode ser salva protegida, porque o arquivo de chave %1 não pode ser usado. Os favoritos não foram salvos." } },
 };
 
 const ListRow listRows[] = {
@@ -55,6 +69,12 @@ const ListRow listRows[] = {
 
 const AmericanForm<FavouritesTexts> americanForms[] = {
     {&FavouritesTexts::Caption, u"Favorites"},
+    {&FavouritesTexts::NotSavedText,
+        u"The favorites could not be saved to %1: the file could not be read or written, or is "
+        u"larger than 16 MB. It is left as it is."},
+    {&FavouritesTexts::PasswordNotProtectedText,
+        u"A new password cannot be stored protected, because the key file %1 cannot be used. The "
+        u"favorites were not saved."},
 };
 
 using Binding = CaptionBinding<FavouritesTexts>;

@@ -25,6 +25,8 @@ struct FavouritesTexts {
     QString mPopEditCell;
     QString mPopNew;
     QString mPopRemove;
+    QString NotSavedText; // a save that did not happen; %1 the file
+    QString PasswordNotProtectedText; // a new password without a usable key; %1 the key file
 
     bool operator==(const FavouritesTexts &) const = default;
 };

@@ -31,6 +31,13 @@ const Row textRows[] = {
             u"Bijvoorbeeld 1: si_map                 mp/q4dm5\n\r"
                 u"Bijvoorbeeld 2: sv_punkbuster     1",
             u"Exemplo 1: si_map                 mp/q4dm5\n\rExemplo 2: sv_punkbuster     1" } },
+    { &FiltersTexts::FileKeptText,
+        { u"%1 could not be read or is larger than 16 MB. It is left as it is, and changes to the filters are not saved until the program starts again.",
+            u"%1 konnte nicht gelesen werden oder ist größer als 16 MB. Die Datei bleibt unverändert; Änderungen an den Filtern werden bis zum nächsten Programmstart nicht gespeichert.",
+            u"%1 n'a pas pu être lu ou dépasse 16 Mo. Le fichier reste tel quel et les modifications des filtres ne sont pas enregistrées avant le prochain démarrage du programme.",
+            u"Impossibile leggere %1, oppure supera 16 MB. Il file resta com'è e le modifiche ai filtri non vengono salvate fino al prossimo avvio del programma.",
+            u"%1 kon niet gelezen worden of is groter dan 16 MB. Het bestand blijft zoals het is en wijzigingen in de filters worden niet opgeslagen tot het programma opnieuw start.",
+            u"Não foi possível ler %1, ou é maior que 16 MB. O arquivo fica como está e as alterações dos filtros não são salvas até o programa iniciar de novo." } },
 };
 
 const ListRow listRows[] = {

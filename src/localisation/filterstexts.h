@@ -21,6 +21,8 @@ struct FiltersTexts {
     QString chkMaxPing;
     QString lblExample;
     QStringList lstFilters;
+    // The message of a save refused because filters.dat could not be read; %1 the file.
+    QString FileKeptText;
 
     bool operator==(const FiltersTexts &) const = default;
 };

@@ -67,6 +67,8 @@ const Row textRows[] = {
         { u"Refresh Server On Selection", u"Server bei auswahl aktualisieren", u"Rafraîchir le serveur en le sélectionnant", u"Aggiorna Server Quando Selezionato", u"Vernieuw Server Op Selectie", u"Atualizar Servidor na Seleção" } },
     { &OptionsTexts::ThemeNamePrompt,
         { u"Please enter a name for this theme", u"Bitte geben sie einen Namen für dieses Design an", u"S’il vous plait entrer un nom pour cette apparence", u"Introduci un Nome per Questa Tema", u"Voer een naam in voor dit thema", u"Entre com o nome do tema, por favor" } },
+    { &OptionsTexts::ThemeNameCharactersText,
+        { u"The theme name \"%1\" holds characters that Themes.ini cannot store. Please use only Western European letters, digits and signs (Latin-1).", u"Der Designname \"%1\" enthält Zeichen, die Themes.ini nicht speichern kann. Bitte nur westeuropäische Buchstaben, Ziffern und Zeichen (Latin-1) verwenden.", u"Le nom d'apparence « %1 » contient des caractères que Themes.ini ne peut pas enregistrer. Veuillez n'utiliser que des lettres, chiffres et signes d'Europe occidentale (Latin-1).", u"Il nome del tema \"%1\" contiene caratteri che Themes.ini non può memorizzare. Usa solo lettere, cifre e segni dell'Europa occidentale (Latin-1).", u"De themanaam \"%1\" bevat tekens die Themes.ini niet kan opslaan. Gebruik alleen West-Europese letters, cijfers en tekens (Latin-1).", u"O nome do tema \"%1\" contém caracteres que o Themes.ini não pode guardar. Use apenas letras, números e sinais da Europa Ocidental (Latin-1)." } },
     { &OptionsTexts::lblSaved,
         { u"Saved Themes:", u"Gespeicherte Designs:", u"Apparence sauvée:", u"Temi Conservati:", u"Opgeslagen Thema's:", u"Temas salvos:" } },
     { &OptionsTexts::cmdRemove,

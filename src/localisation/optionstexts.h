@@ -51,6 +51,7 @@ struct OptionsTexts {
     QString ResetQuestionText; // the Defaults question
     QString PortRangeText; // message for an invalid start port
     QString ThemeNamePrompt; // prompt of the theme-name input box
+    QString ThemeNameCharactersText; // a name Themes.ini cannot hold; %1 the name
 
     bool operator==(const OptionsTexts &) const = default;
 };

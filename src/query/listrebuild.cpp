@@ -5,12 +5,13 @@
 #include "query/displayrule.h"
 #include "query/querystores.h"
 
+#include <optional>
 #include <vector>
 
 namespace {
 
-// The switches read once per rebuild (the store may read them from the settings at each
-// call); the rows are still read from the store at each custom-filter evaluation.
+// The filter store read once per rebuild: the switches at the start, the rows when the
+// first server needs them (the store makes a copy of its rows at each call).
 class SwitchSnapshot final : public FilterStore {
 public:
     explicit SwitchSnapshot(const FilterStore &source)
@@ -27,7 +28,13 @@ public:
     int chkIncludePassworded() const override { return m_includePassworded; }
     int chkMaxPing() const override { return m_maxPing; }
     QString txtMaxPing() const override { return m_maxPingText; }
-    QList<FilterRow> filterRows() const override { return m_source.filterRows(); }
+    QList<FilterRow> filterRows() const override { return rows(); }
+    const QList<FilterRow> &rows() const
+    {
+        if (!m_rows)
+            m_rows = m_source.filterRows();
+        return *m_rows;
+    }
 
 private:
     const FilterStore &m_source;
@@ -36,6 +43,7 @@ private:
     int m_includePassworded;
     int m_maxPing;
     QString m_maxPingText;
+    mutable std::optional<QList<FilterRow>> m_rows;
 };
 
 const ServerVars &varsOfServer(const QueryStores &stores, size_t serverIndex)
@@ -46,7 +54,7 @@ const ServerVars &varsOfServer(const QueryStores &stores, size_t serverIndex)
 // One custom-filter answer per server: all players of a server share it.
 class CustomFilterCache {
 public:
-    CustomFilterCache(const QueryStores &stores, const FilterStore &filters)
+    CustomFilterCache(const QueryStores &stores, const SwitchSnapshot &filters)
         : m_stores(stores)
         , m_filters(filters)
         , m_answers(stores.ServerVarLists.size(), Answer::Unknown)
@@ -59,7 +67,7 @@ public:
         const size_t slot = serverIndex < m_answers.size() ? serverIndex : 0;
         if (m_answers[slot] == Answer::Unknown) {
             const bool isHidden
-                = MatchesServerFilters(varsOfServer(m_stores, slot), m_filters.filterRows());
+                = MatchesServerFilters(varsOfServer(m_stores, slot), m_filters.rows());
             m_answers[slot] = isHidden ? Answer::Hidden : Answer::Shown;
         }
         return m_answers[slot] == Answer::Hidden;
@@ -68,7 +76,7 @@ public:
 private:
     enum class Answer : quint8 { Unknown, Hidden, Shown };
     const QueryStores &m_stores;
-    const FilterStore &m_filters;
+    const SwitchSnapshot &m_filters;
     std::vector<Answer> m_answers;
 };
 
@@ -148,7 +156,7 @@ void UpdateServerList(const QueryStores &stores, ListModel &lstServerList,
         const ServerNumbers numbers = serverNumbersOfServerRow(storeRow);
         if (!ServerIsShown(RuleRow::Server, numbers, switches, false))
             continue;
-        if (MatchesServerFilters(varsOfServer(stores, storeIndex), switches.filterRows()))
+        if (MatchesServerFilters(varsOfServer(stores, storeIndex), switches.rows()))
             continue;
         rows.push_back(displayedServerRow(storeRow, i));
     }

@@ -1,5 +1,6 @@
 #include "controls/historybox.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -110,6 +111,34 @@ TEST_F(HistoryBoxTest, DeleteOnAPickedItemRemovesExactlyIt)
 
     press(Qt::Key_Delete); // nothing is picked any more
     EXPECT_EQ(m_box.historyItems(), (QStringList{"a", "c"}));
+}
+
+TEST_F(HistoryBoxTest, DeleteInTheOpenDropDownRemovesTheHighlightedEntry)
+{
+    m_box.setHistoryItems({"a", "b", "c", "d"});
+    m_box.setEditText(QStringLiteral("typed"));
+    m_box.showPopup();
+    QAbstractItemView &list = *m_box.view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list.window()));
+    list.setCurrentIndex(m_box.model()->index(1, 0));
+
+    QTest::keyClick(&list, Qt::Key_Delete);
+    EXPECT_EQ(m_box.historyItems(), (QStringList{"a", "c", "d"}));
+    EXPECT_EQ(m_box.currentText(), QStringLiteral("typed"));
+    // The list stays open on the entry that took its place; Backspace removes that one.
+    EXPECT_TRUE(list.isVisible());
+    EXPECT_EQ(list.currentIndex().row(), 1);
+    QTest::keyClick(&list, Qt::Key_Backspace);
+    EXPECT_EQ(m_box.historyItems(), (QStringList{"a", "d"}));
+
+    // The last entry, then the one before it, which is now the last.
+    list.setCurrentIndex(m_box.model()->index(1, 0));
+    QTest::keyClick(&list, Qt::Key_Delete);
+    QTest::keyClick(&list, Qt::Key_Delete);
+    EXPECT_TRUE(m_box.historyItems().isEmpty());
+    QTest::keyClick(&list, Qt::Key_Delete); // nothing left: nothing happens
+    EXPECT_EQ(m_box.currentText(), QStringLiteral("typed"));
+    m_box.hidePopup();
 }
 
 TEST_F(HistoryBoxTest, BackspaceOnAPickedItemRemovesItEvenThoughItEditsTheText)

@@ -1,6 +1,7 @@
 #include "common/filesizelimit.h"
 #include "engine/favouritesfile.h"
 
+#include "engine/datafileread.h"
 #include "engine/datafolder.h"
 
 #include <QDir>
@@ -48,7 +49,10 @@ TEST(ParseFavourites, ReadsEachLineOnItsOwn)
             {{"a", 27960, "pw", ""}, {"b", 27960, "", "n"}}},
         {"empty address part", "\1pw\1n\r\n", {{"", 0, "pw", "n"}}},
         {"separators in the name stay", "a\1\1x\1y\r\n", {{"a", 27960, "", "x\1y"}}},
-        {"a trailing CR without LF stays", "a\1\1n\r", {{"a", 27960, "", "n\r"}}},
+        {"CR alone ends the lines of a file without LF", "a\1\1n1\rb:5\1p\1n2\r",
+            {{"a", 27960, "", "n1"}, {"b", 5, "p", "n2"}}},
+        {"CR alone in a file with LF stays", "a\1\1x\ry\r\nb\1\1n\n",
+            {{"a", 27960, "", "x\ry"}, {"b", 27960, "", "n"}}},
         {"Latin-1 bytes", "h\xe9\1p\xff\1caf\xe9\r\n", {{"h\xe9", 27960, "p\xff", "caf\xe9"}}},
         {"nothing", "", {}},
     };
@@ -167,7 +171,9 @@ TEST_F(AppendFavouriteTest, OneLineAfterWhatTheFileHolds)
         {"empty file", QByteArray(), "1.2.3.4:28004\1\1Srv\r\n"},
         {"ends with CR LF", "a\1\1n\r\n", "a\1\1n\r\n1.2.3.4:28004\1\1Srv\r\n"},
         {"last line without its end", "a\1\1n", "a\1\1n\r\n1.2.3.4:28004\1\1Srv\r\n"},
-        {"ends with CR only", "a\1\1n\r", "a\1\1n\r\r\n1.2.3.4:28004\1\1Srv\r\n"},
+        {"ends with CR only", "a\1\1n\r", "a\1\1n\r\n1.2.3.4:28004\1\1Srv\r\n"},
+        {"lines ended by CR alone", "a\1\1n1\rb\1\1n2",
+            "a\1\1n1\r\nb\1\1n2\r\n1.2.3.4:28004\1\1Srv\r\n"},
         {"one byte", "x", "x\r\n1.2.3.4:28004\1\1Srv\r\n"},
         {"ends with LF alone", "a\1\1n\n", "a\1\1n\n1.2.3.4:28004\1\1Srv\r\n"},
         {"the same server again", "1.2.3.4:28004\1\1Srv\r\n",
@@ -203,6 +209,20 @@ TEST_F(AppendFavouriteTest, AShortWriteLeavesTheFileAsItWas)
         = withFileSizeLimit(5, [&] { return appendFavouriteLine(path, "1.2.3.4:28004\1\1Srv"); });
     EXPECT_FALSE(created);
     EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+TEST_F(AppendFavouriteTest, AFileTooLargeToReadIsNotGrown)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(MaxDataFileSize + 1)); // sparse: no time, no disk
+    }
+    EXPECT_FALSE(appendFavouriteLine(path, "h:1\1\1n"));
+    EXPECT_EQ(QFileInfo(path).size(), MaxDataFileSize + 1);
+    EXPECT_FALSE(readFavouritesFile(path));
+    EXPECT_TRUE(loadFavouritesFile(path).readFailed);
 }
 
 TEST_F(AppendFavouriteTest, AFailedWriteIsReported)

@@ -105,8 +105,15 @@ TEST(EditorTexts, TheFilterWindowReadsTheSameInBothEnglishes)
 {
     EXPECT_EQ(filtersTexts(1), filtersTexts(0));
     FavouritesTexts american = *favouritesTexts(1);
-    american.Caption = QStringLiteral("Favourites");
-    EXPECT_EQ(american, *favouritesTexts(0));
+    const FavouritesTexts british = *favouritesTexts(0);
+    for (QString FavouritesTexts::*spelt : {&FavouritesTexts::Caption,
+             &FavouritesTexts::NotSavedText, &FavouritesTexts::PasswordNotProtectedText}) {
+        EXPECT_EQ(
+            QString(american.*spelt).replace(QLatin1String("avorite"), QLatin1String("avourite")),
+            british.*spelt);
+        american.*spelt = british.*spelt;
+    }
+    EXPECT_EQ(american, british);
 }
 
 TEST(EditorTexts, IndicesOutsideTheSevenLanguagesHaveNoTexts)

@@ -3,7 +3,7 @@
 #include "query/filterstore.h"
 
 // A filter window as the tests set it: every switch and row plain data, and a count of the
-// reads of the rows, which the rule reads once per custom-filter evaluation.
+// reads of the rows (each read is a copy of them all).
 class FakeFilterStore final : public FilterStore {
 public:
     int includeEmpty = 1;

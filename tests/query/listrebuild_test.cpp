@@ -156,21 +156,24 @@ TEST_F(Rebuild, CountersAreRewrittenOnlyWhenTheyShowSomething)
     EXPECT_EQ(lblPlayers, QStringLiteral("4 players found"));
 }
 
-TEST_F(Rebuild, CustomFiltersAreEvaluatedOncePerServer)
+TEST_F(Rebuild, TheFilterRowsAreReadOncePerRebuild)
 {
+    // Not once per server: a copy of a long list for each of many servers stalls the window.
     filters.rows = {{QStringLiteral("SI_MAP"), QStringLiteral("mp/q4dm5")}};
     EXPECT_EQ(shownServers(), QStringList({"Full", "Locked"}));
-    EXPECT_EQ(filters.rowReads, 4);
+    EXPECT_EQ(filters.rowReads, 1);
 
     filters.rowReads = 0;
     EXPECT_EQ(shownPlayers(), QStringList({"P2_0", "P2_1", "P3_0"}));
-    EXPECT_EQ(filters.rowReads, 3); // three servers have players, six players
+    EXPECT_EQ(filters.rowReads, 1);
 
-    // Servers the switches hide are never put to the custom filters.
+    // Where the switches hide every server, the rows are not even read.
     filters.rowReads = 0;
-    filters.includeFull = 0;
-    EXPECT_EQ(shownPlayers(), QStringList({"P3_0"}));
-    EXPECT_EQ(filters.rowReads, 2);
+    filters.maxPing = 1;
+    filters.maxPingText = QStringLiteral("10");
+    EXPECT_TRUE(shownServers().isEmpty());
+    EXPECT_TRUE(shownPlayers().isEmpty());
+    EXPECT_EQ(filters.rowReads, 0);
 }
 
 TEST_F(Rebuild, TheSingleRefreshRebuildLeavesTheCustomFiltersOut)

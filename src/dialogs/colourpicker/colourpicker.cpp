@@ -5,6 +5,7 @@
 #include "controls/controlcolours.h"
 #include "controls/namedcontrol.h"
 #include "controls/windowcaptions.h"
+#include "engine/numbers.h"
 #include "engine/settingkeys.h"
 #include "engine/settingsstore.h"
 #include "platform/prompts.h"
@@ -21,6 +22,8 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int ClientWidth = 456;
@@ -31,18 +34,17 @@ constexpr int ModeButtonTops[PickerModeCount] = {102, 122, 142, 172, 192, 212};
 constexpr int SuffixTops[3] = {100, 125, 145};
 constexpr int HexBoxIndex = PickerModeCount;
 
-// Hexadecimal digits only, turned to upper case as they come in, typed or pasted.
+// Hexadecimal digits only (0-9 and A-F, no other script's digits), turned to upper case as
+// they come in, typed or pasted.
 class HexDigitsValidator final : public QValidator {
 public:
     using QValidator::QValidator;
 
     State validate(QString &input, int &) const override
     {
+        if (std::any_of(input.cbegin(), input.cend(), [](QChar c) { return hexDigitValue(c) < 0; }))
+            return Invalid;
         input = input.toUpper();
-        for (const QChar c : input) {
-            if (!c.isDigit() && (c < u'A' || c > u'F'))
-                return Invalid;
-        }
         return Acceptable;
     }
 };

@@ -1,6 +1,5 @@
 #include "favouritepassword.h"
 
-#include "engine/protectedtext.h"
 #include "lists/listcopy.h"
 
 namespace {
@@ -13,10 +12,10 @@ FavouritePassword FavouritePassword::fromStored(
     const QString &stored, const ProtectedText &protector)
 {
     FavouritePassword password;
-    password.m_plain = protector.unprotect(stored);
+    password.m_read = ProtectedValue(protector, stored);
+    password.m_plain = password.m_read.plain();
     // Only a protected value that does not decrypt reads as empty from a non-empty one.
-    if (password.m_plain.isEmpty() && !stored.isEmpty())
-        password.m_kept = stored;
+    password.m_kept = password.m_plain.isEmpty() && !stored.isEmpty();
     return password;
 }
 
@@ -25,15 +24,18 @@ void FavouritePassword::edit(const QString &typed)
     if (typed == m_plain)
         return;
     m_plain = typed;
-    m_kept.clear();
+    m_kept = false;
 }
 
 QString FavouritePassword::mask() const
 {
-    return m_kept.isEmpty() ? passwordMask(m_plain) : KeptMask;
+    return m_kept ? KeptMask : passwordMask(m_plain);
 }
 
-QString FavouritePassword::storedForm(const ProtectedText &protector) const
+std::optional<QString> FavouritePassword::storedForm(const ProtectedText &protector) const
 {
-    return m_kept.isEmpty() ? protector.protect(m_plain) : m_kept;
+    const QString stored = m_read.storedForm(protector, m_plain);
+    if (stored.isEmpty() && !m_plain.isEmpty())
+        return std::nullopt;
+    return stored;
 }

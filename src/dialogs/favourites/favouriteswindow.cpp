@@ -89,6 +89,7 @@ void FavouritesWindow::connectControls()
 void FavouritesWindow::Form_Load()
 {
     const FavouritesTexts english = *favouritesTexts(0);
+    m_texts = english; // the messages of a language index that selects no texts
     const std::span<const int> widths = designWidths(ListId::Favourites);
     for (int c = 0; c < static_cast<int>(widths.size()); ++c)
         lvwFavourites->addColumn(QString(), english.lvwFavourites.value(c), widths[c]);
@@ -118,6 +119,7 @@ void FavouritesWindow::ApplyLanguage(int languageIndex)
         return;
     applyCaptions(*this, favouritesCaptions(*texts));
     lvwFavourites->model().setColumnTitles(texts->lvwFavourites);
+    m_texts = *texts;
 }
 
 void FavouritesWindow::colourFromTheme(uint32_t frmBack, uint32_t lstBack, uint32_t lstFore)
@@ -159,24 +161,29 @@ void FavouritesWindow::txtEdit_LostFocus(const CellEdit &edit, const QString &te
 bool FavouritesWindow::cmdApply_Click()
 {
     const QString path = favouritesFilePath();
-    bool written = false;
-    // A file that could not be read is never replaced by what the window shows of it.
-    if (!m_readFailed) {
-        const ListModel &rows = lvwFavourites->model();
-        QList<QByteArray> lines;
-        lines.reserve(rows.rowCount());
-        for (int i = 1; i <= rows.rowCount(); ++i) {
-            lines.append(favouriteLine(rows.cell(i, 1),
-                passwordOf(i).storedForm(m_services.protectedText), rows.cell(i, 0)));
+    const ListModel &rows = lvwFavourites->model();
+    QList<QByteArray> lines;
+    lines.reserve(rows.rowCount());
+    for (int i = 1; i <= rows.rowCount(); ++i) {
+        const std::optional<QString> password = passwordOf(i).storedForm(m_services.protectedText);
+        if (!password) {
+            warn(m_texts.PasswordNotProtectedText.arg(m_services.protectedText.keyFilePath()));
+            return false;
         }
-        written = writeFavouritesFile(path, lines);
+        lines.append(favouriteLine(rows.cell(i, 1), *password, rows.cell(i, 0)));
     }
-    if (!written) {
-        m_services.prompts.message(
-            QStringLiteral("The favourites could not be saved to %1.").arg(path),
-            Prompts::Buttons::Ok, Prompts::Icon::Exclamation, QStringLiteral("Warning"));
+    // A file that could not be read is never replaced by what the window shows of it.
+    if (m_readFailed || !writeFavouritesFile(path, lines)) {
+        warn(m_texts.NotSavedText.arg(path));
+        return false;
     }
-    return written;
+    return true;
+}
+
+void FavouritesWindow::warn(const QString &text)
+{
+    m_services.prompts.message(
+        text, Prompts::Buttons::Ok, Prompts::Icon::Exclamation, QStringLiteral("Warning"));
 }
 
 void FavouritesWindow::cmdOK_Click()

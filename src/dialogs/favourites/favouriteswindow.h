@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/favourites/favouritepassword.h"
+#include "localisation/favouritestexts.h"
 
 #include <QDialog>
 #include <QHash>
@@ -42,8 +43,10 @@ public:
     // the list's background and text.
     void colourFromTheme(uint32_t frmBack, uint32_t lstBack, uint32_t lstFore);
 
-    // Writes favourites.dat from the list; false (after a warning naming the file) when
-    // nothing was written: a failed write, or a file that could not be read at the load.
+    // Writes favourites.dat from the list; false (after a warning) when nothing was written:
+    // a failed write, a file that could not be read at the load or was too large (the
+    // warning names the file), or a new password that cannot be protected (it names the
+    // key file).
     bool cmdApply_Click();
     void cmdOK_Click();
     void cmdCancel_Click();
@@ -63,6 +66,7 @@ private:
     void txtEdit_LostFocus(const CellEdit &edit, const QString &text);
     FavouritePassword passwordOf(int row) const;
     QString cellEditorText(int row, int column) const;
+    void warn(const QString &text);
 
     Services m_services;
     ListView *lvwFavourites = nullptr;
@@ -73,5 +77,6 @@ private:
     QPushButton *cmdRemove = nullptr;
     std::unique_ptr<EditorList> m_editorList;
     QHash<quint64, FavouritePassword> m_passwords; // by the row's id; none: empty
+    FavouritesTexts m_texts;
     bool m_readFailed = false;
 };

@@ -1,9 +1,8 @@
 #include "filtersfile.h"
 
 #include "engine/datafilelines.h"
+#include "engine/datafileread.h"
 #include "engine/datafilewrite.h"
-
-#include <QFile>
 
 namespace {
 
@@ -30,15 +29,12 @@ QList<FilterRow> parseFilters(QByteArrayView content)
     return rows;
 }
 
-QList<FilterRow> readFiltersFile(const QString &path)
+FiltersLoad readFiltersFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {};
-    return parseFilters(content);
+    const DataFileContent file = readDataFile(path);
+    if (file.state != DataFileState::Read)
+        return {{}, file.mustBeKept()};
+    return {parseFilters(file.content), false};
 }
 
 QByteArray filtersFileContent(const QList<FilterRow> &rows)
@@ -47,7 +43,7 @@ QByteArray filtersFileContent(const QList<FilterRow> &rows)
     for (const FilterRow &row : rows) {
         content += lineField(row.VariablePattern);
         content += FieldSeparator;
-        content += lineField(row.ValuePattern);
+        content += lastLineField(row.ValuePattern);
         content += "\r\n";
     }
     return content;

@@ -16,11 +16,17 @@ inline const QString FiltersFileName = QStringLiteral("filters.dat");
 // stay, the rest of the file is ignored. Further characters 1 stay in the value pattern.
 QList<FilterRow> parseFilters(QByteArrayView content);
 
-// A file that is missing or cannot be read holds no rows.
-QList<FilterRow> readFiltersFile(const QString &path);
+// A file that is missing holds no rows; one that cannot be read or is larger than
+// MaxDataFileSize holds none either, and is readFailed: it must never be written over.
+struct FiltersLoad {
+    QList<FilterRow> rows;
+    bool readFailed = false;
+};
+FiltersLoad readFiltersFile(const QString &path);
 
-// The rows in list order, placeholder rows included; every field with CR, LF and
-// character 1 replaced by a blank.
+// The rows in list order, placeholder rows included; CR and LF in either field and
+// character 1 in the variable pattern become a blank (the value pattern keeps it, as the
+// reader takes everything after the first character 1).
 QByteArray filtersFileContent(const QList<FilterRow> &rows);
 
 // The whole file at once; a failure leaves the old file intact. False on failure.

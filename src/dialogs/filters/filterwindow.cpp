@@ -14,6 +14,7 @@
 #include "listviews/listview.h"
 #include "localisation/filterstexts.h"
 #include "localisation/languageindex.h"
+#include "platform/prompts.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -111,6 +112,7 @@ void FilterWindow::Form_Load()
 {
     const std::span<const int> widths = designWidths(ListId::Filters);
     const FiltersTexts english = *filtersTexts(0);
+    m_fileKeptText = english.FileKeptText; // for a language index that selects no texts
     for (int c = 0; c < static_cast<int>(widths.size()); ++c)
         lstFilters->addColumn(
             QStringLiteral("Fi%1").arg(c), english.lstFilters.value(c), widths[c]);
@@ -135,6 +137,7 @@ void FilterWindow::ApplyLanguage(int languageIndex)
         return;
     applyCaptions(*this, filtersCaptions(*texts));
     lstFilters->model().setColumnTitles(texts->lstFilters);
+    m_fileKeptText = texts->FileKeptText;
 }
 
 void FilterWindow::UpdateTheme(
@@ -255,13 +258,24 @@ void FilterWindow::txtEdit_LostFocus(const CellEdit &edit, const QString &text)
 
 void FilterWindow::SaveFiltersFile()
 {
+    if (m_readFailed) {
+        // The user's filters are still in that file: the rows shown never replace them.
+        if (!m_toldFileKept) {
+            m_toldFileKept = true;
+            m_services.prompts.message(m_fileKeptText.arg(filtersFilePath()), Prompts::Buttons::Ok,
+                Prompts::Icon::Exclamation, windowTitle());
+        }
+        return;
+    }
     // A failure leaves the old file whole; the next save writes the whole list again.
     writeFiltersFile(filtersFilePath(), filterRows());
 }
 
 void FilterWindow::LoadFiltersFile()
 {
-    for (const FilterRow &row : readFiltersFile(filtersFilePath()))
+    const FiltersLoad load = readFiltersFile(filtersFilePath());
+    m_readFailed = load.readFailed;
+    for (const FilterRow &row : load.rows)
         lstFilters->model().addRow({row.VariablePattern, row.ValuePattern});
 }
 

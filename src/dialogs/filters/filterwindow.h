@@ -11,6 +11,7 @@
 class EditorList;
 class ListView;
 class PopupMenuHost;
+class Prompts;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -29,6 +30,7 @@ public:
     struct Services {
         WindowHost &host; // the rebuilds of the displayed lists
         PopupMenuHost &popupMenus;
+        Prompts &prompts; // the one warning of a filters.dat that is kept as it is
     };
 
     // Builds the controls and runs the load (Form_Load): columns and their layout, the
@@ -62,6 +64,8 @@ public:
     void txtMaxPing_KeyUp();
     void cmdNew_Click();
     void cmdRemove_Click();
+    // Writes the rows into filters.dat, except over a file that could not be read at the
+    // load (or was too large): that one is kept, and the first save refused says so.
     void SaveFiltersFile();
 
     ListView &list() { return *lstFilters; }
@@ -92,5 +96,8 @@ private:
     QPushButton *cmdNew = nullptr;
     QPushButton *cmdRemove = nullptr;
     std::unique_ptr<EditorList> m_editorList;
+    QString m_fileKeptText;
+    bool m_readFailed = false;
+    bool m_toldFileKept = false;
     bool m_unloading = false;
 };

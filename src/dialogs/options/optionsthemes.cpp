@@ -113,6 +113,11 @@ void OptionsDialog::SaveTheme(QString name)
             return;
     }
     name = themeNameForFile(name);
+    if (!themeNameFitsFile(name)) {
+        m_services.prompts.message(m_texts.ThemeNameCharactersText.arg(name), Prompts::Buttons::Ok,
+            Prompts::Icon::Exclamation, windowTitle());
+        return;
+    }
     ThemeStore &store = m_services.windows.themes();
     auto record = std::find_if(store.Themes.begin(), store.Themes.end(),
         [&name](const ThemeRecord &theme) { return theme.Name == name; });

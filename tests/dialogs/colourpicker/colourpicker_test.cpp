@@ -277,20 +277,29 @@ TEST_F(ColourPickerTest, LeavingABoxWithoutAnEditChangesNothing)
 TEST_F(ColourPickerTest, HexBox)
 {
     const struct {
-        const char *typed;
+        const char16_t *typed;
         const char *shown;
         uint32_t colour;
     } cases[] = {
-        {"1", "010000", rgb(1, 0, 0)},
-        {"FF", "FF0000", rgb(255, 0, 0)},
-        {"ff8", "FF0800", rgb(255, 8, 0)},
-        {"ABC", "AB0C00", rgb(0xAB, 0x0C, 0)},
-        {"12g3", "120300", rgb(0x12, 3, 0)},
+        {u"1", "010000", rgb(1, 0, 0)},
+        {u"FF", "FF0000", rgb(255, 0, 0)},
+        {u"ff8", "FF0800", rgb(255, 8, 0)},
+        {u"ABC", "AB0C00", rgb(0xAB, 0x0C, 0)},
+        {u"12g3", "120300", rgb(0x12, 3, 0)},
+        // Digits of other scripts are refused as they are typed; the others stay.
+        {u"1\u06623", "130000", rgb(0x13, 0, 0)},
+        {u"\u0967F\uFF11", "0F0000", rgb(0x0F, 0, 0)},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.typed);
+        SCOPED_TRACE(QString::fromUtf16(c.typed).toStdString());
         open(rgb(9, 9, 9));
-        enter(hexBox(), QString::fromLatin1(c.typed));
+        // Key by key, each with its character: keyClicks would send only Latin-1 ones.
+        hexBox()->setFocus(Qt::MouseFocusReason);
+        hexBox()->selectAll();
+        for (const QChar ch : QString::fromUtf16(c.typed))
+            QTest::sendKeyEvent(
+                QTest::Click, hexBox(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        control<QPushButton>(QStringLiteral("cmdCancel"))->setFocus(Qt::TabFocusReason);
         EXPECT_EQ(hexBox()->text(), QString::fromLatin1(c.shown));
         EXPECT_EQ(m_picker.newColour(), c.colour);
         EXPECT_EQ(text(3).toInt(), static_cast<int>(c.colour & 0xFF));

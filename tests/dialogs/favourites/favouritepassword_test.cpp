@@ -1,6 +1,7 @@
 #include "dialogs/favourites/favouritepassword.h"
 
 #include "common/qstringprinter.h"
+#include "dialogs/favourites/refusedkey.h"
 #include "engine/protectedtext.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ TEST(FavouritePasswordCell, ShowsAMaskAndWritesProtected)
         const FavouritePassword password = FavouritePassword::fromStored(c.stored, protector);
         EXPECT_EQ(password.plain(), c.plain) << c.what;
         EXPECT_EQ(password.mask(), c.mask) << c.what;
-        const QString written = password.storedForm(protector);
+        const QString written = password.storedForm(protector).value_or("<refused>");
         EXPECT_EQ(protector.unprotect(written), c.plain) << c.what;
         EXPECT_TRUE(written.isEmpty() || written.startsWith(QLatin1String("S1:"))) << c.what;
     }
@@ -43,7 +44,39 @@ TEST(FavouritePasswordCell, KeepsAValueThatDoesNotDecryptUntilANewOneIsTyped)
     EXPECT_EQ(password.storedForm(protector), foreign);
     password.edit(QStringLiteral("new"));
     EXPECT_EQ(password.mask(), "***");
-    EXPECT_EQ(protector.unprotect(password.storedForm(protector)), "new");
+    EXPECT_EQ(protector.unprotect(password.storedForm(protector).value_or("")), "new");
+}
+
+TEST(FavouritePasswordCell, WithTheKeyFileRefusedNothingIsWrittenEmptyOrInClear)
+{
+    const RefusedKey key(QStringLiteral("secret"));
+    const ProtectedText &protector = key.protector;
+    const QString &sealed = key.sealed;
+
+    const struct {
+        const char *what;
+        QString stored;
+        std::optional<QString> typed; // nullopt: left as it read
+        std::optional<QString> written;
+    } cases[] = {
+        {"protected, left alone", sealed, std::nullopt, sealed},
+        {"protected, its empty box left alone", sealed, QString(), sealed},
+        {"plain from an older file, left alone", QStringLiteral("old"), std::nullopt,
+            QStringLiteral("old")},
+        {"plain, retyped the same", QStringLiteral("old"), QStringLiteral("old"),
+            QStringLiteral("old")},
+        {"none", QString(), std::nullopt, QString()},
+        {"changed", sealed, QStringLiteral("new"), std::nullopt},
+        {"new", QString(), QStringLiteral("new"), std::nullopt},
+        {"plain, changed", QStringLiteral("old"), QStringLiteral("other"), std::nullopt},
+        {"cleared", QStringLiteral("old"), QString(), QString()},
+    };
+    for (const auto &c : cases) {
+        FavouritePassword password = FavouritePassword::fromStored(c.stored, protector);
+        if (c.typed)
+            password.edit(*c.typed);
+        EXPECT_EQ(password.storedForm(protector), c.written) << c.what;
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "common/filesizelimit.h"
 #include "common/qstringprinter.h"
 #include "common/settingsreset.h"
+#include "dialogs/favourites/refusedkey.h"
 #include "engine/datafolder.h"
 #include "engine/favouritesfile.h"
 #include "engine/protectedtext.h"
@@ -254,6 +255,48 @@ TEST_F(FavouritesWindowTest, PasswordsAreMaskedEverywhereAndWrittenProtected)
     EXPECT_EQ(written[1].Password, foreign);
     EXPECT_EQ(protector.unprotect(written[2].Password), "longer");
     EXPECT_FALSE(fileContent().contains("legacy"));
+}
+
+TEST_F(FavouritesWindowTest, WithTheKeyFileRefusedPasswordsAreKeptOrTheSaveIsRefused)
+{
+    const RefusedKey key(QStringLiteral("pw"));
+    const ProtectedText &refused = key.protector;
+    const QByteArray before = "a:1\x01" + key.sealed.toLatin1()
+        + "\x01"
+          "A\r\nb:1\x01legacy\x01"
+          "B\r\n";
+    writeFile(before);
+    const auto openRefused = [&] {
+        return std::make_unique<FavouritesWindow>(
+            FavouritesWindow::Services{popups, prompts, refused});
+    };
+
+    // Passwords left as they read go back exactly as stored.
+    auto w = openRefused();
+    button(*w, "cmdOK").click();
+    EXPECT_EQ(w->result(), QDialog::Accepted);
+    EXPECT_EQ(fileContent(), before);
+    EXPECT_TRUE(prompts.messages.isEmpty());
+
+    // A new one that cannot be protected: nothing is written, the window stays open.
+    w = openRefused();
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    w->cmdNew_Click();
+    w->list().selectRow(3);
+    choose(*w, "mPopEditCell", 2);
+    QLineEdit &box = w->editorList().cellEditor().txtEdit();
+    ASSERT_TRUE(box.isVisible());
+    box.setText(QStringLiteral("typed"));
+    QTest::keyClick(&box, Qt::Key_Return);
+    button(*w, "cmdOK").click();
+    EXPECT_EQ(w->result(), 0);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(fileContent(), before);
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].text.contains(refused.keyFilePath()));
+    EXPECT_FALSE(prompts.messages[0].text.contains(QLatin1String("typed")));
 }
 
 TEST_F(FavouritesWindowTest, CellEditsGoIntoTheListOnly)

@@ -59,6 +59,15 @@ TEST(FiltersFile, ReadsRowsUntilTheFirstLineWithoutCharacterOne)
             "b\r\n",
             {}},
         {"placeholder row", "<New Filter>\x01\r\n", rowsOf({{"<New Filter>", ""}})},
+        {"CR alone ends the lines of a file without LF",
+            "a\x01"
+            "b\rc\x01"
+            "d\r",
+            rowsOf({{"a", "b"}, {"c", "d"}})},
+        {"CR alone in a file with LF stays",
+            "a\x01"
+            "b\rc\n",
+            rowsOf({{"a", "b\rc"}})},
         {"Latin-1 bytes", "si_name\x01\xe9t\xe9\r\n",
             {FilterRow{QStringLiteral("si_name"), QString::fromUtf16(u"\u00e9t\u00e9")}}},
     };
@@ -71,23 +80,28 @@ TEST(FiltersFile, WritesEveryRowInListOrderWithCleanFields)
     const QList<FilterRow> rows = rowsOf({{"si_map", "mp/q4dm5"}, {"<New Filter>", ""},
         {"bad\r\nname",
             "a\x01"
-            "b"},
-        {"", "*"}});
-    EXPECT_EQ(filtersFileContent(rows),
-        QByteArray("si_map\x01"
-                   "mp/q4dm5\r\n<New Filter>\x01\r\nbad  name\x01"
-                   "a b\r\n\x01*\r\n"));
+            "b\r\nc"},
+        {"bad\x01name", "*"}});
+    // Character 1 stays in the value pattern, as the reader takes all after the first one.
+    const QByteArray content("si_map\x01"
+                             "mp/q4dm5\r\n<New Filter>\x01\r\nbad  name\x01"
+                             "a\x01"
+                             "b  c\r\nbad name\x01*\r\n");
+    EXPECT_EQ(filtersFileContent(rows), content);
+    EXPECT_EQ(filtersFileContent(parseFilters(content)), content);
 
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("sub/filters.dat"));
     ASSERT_TRUE(writeFiltersFile(path, rowsOf({{"si_map", "x"}, {"<New Filter>", ""}})));
-    EXPECT_EQ(readFiltersFile(path), rowsOf({{"si_map", "x"}, {"<New Filter>", ""}}));
+    EXPECT_EQ(readFiltersFile(path).rows, rowsOf({{"si_map", "x"}, {"<New Filter>", ""}}));
     ASSERT_TRUE(writeFiltersFile(path, {}));
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.readAll().isEmpty());
 
-    EXPECT_TRUE(readFiltersFile(folder.filePath(QStringLiteral("missing.dat"))).isEmpty());
+    const FiltersLoad missing = readFiltersFile(folder.filePath(QStringLiteral("missing.dat")));
+    EXPECT_TRUE(missing.rows.isEmpty());
+    EXPECT_FALSE(missing.readFailed);
 }
 
 TEST(FiltersFile, AFailedWriteIsReportedAndLeavesTheOldFile)
@@ -104,7 +118,8 @@ TEST(FiltersFile, AFailedWriteIsReportedAndLeavesTheOldFile)
     const QString folderInPlace = folder.filePath(QStringLiteral("folder.dat"));
     ASSERT_TRUE(QDir().mkpath(folderInPlace));
     EXPECT_FALSE(writeFiltersFile(folderInPlace, rowsOf({{"new", "row"}})));
-    EXPECT_EQ(readFiltersFile(path), rowsOf({{"old", "row"}}));
+    EXPECT_TRUE(readFiltersFile(folderInPlace).readFailed);
+    EXPECT_EQ(readFiltersFile(path).rows, rowsOf({{"old", "row"}}));
 }
 
 TEST(FilterCommit, VariableAliasesMatchTheWholeTextInAnyCase)

@@ -1,9 +1,11 @@
 #include "dialogs/filters/filterwindow.h"
 
+#include "common/fakeprompts.h"
 #include "common/fakewindowhost.h"
 #include "common/qstringprinter.h"
 #include "common/settingsreset.h"
 #include "dialogs/filters/filtersfile.h"
+#include "engine/datafileread.h"
 #include "engine/datafolder.h"
 #include "engine/settingkeys.h"
 #include "engine/settingsstore.h"
@@ -12,7 +14,9 @@
 #include "listviews/listview.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,6 +24,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -43,6 +49,7 @@ protected:
     void SetUp() override
     {
         QFile::remove(filtersPath());
+        QDir(filtersPath()).removeRecursively();
         QSettings settings(
             QSettings::IniFormat, QSettings::UserScope, MasterQuery::AppName, MasterQuery::AppName);
         settings.beginGroup(MasterQuery::SettingsSection);
@@ -54,7 +61,7 @@ protected:
 
     std::unique_ptr<FilterWindow> open()
     {
-        return std::make_unique<FilterWindow>(FilterWindow::Services{host, popups});
+        return std::make_unique<FilterWindow>(FilterWindow::Services{host, popups, prompts});
     }
 
     static QCheckBox &box(FilterWindow &w, const char *name)
@@ -69,6 +76,7 @@ protected:
 
     FakeWindowHost host;
     FakePopupMenuHost popups;
+    FakePrompts prompts;
 };
 
 TEST_F(FilterWindowTest, AFirstRunShowsTheDesignValuesAndWritesNothing)
@@ -181,6 +189,49 @@ TEST_F(FilterWindowTest, NewRowsAreSavedAtTheNextCommitOrRemoval)
     EXPECT_EQ(w->list().model().rowCount(), 1);
     EXPECT_EQ(fileContent(), QByteArray("<New Filter>\x01\r\n"));
     EXPECT_EQ(host.rebuilt, QList<RebuiltLists>{RebuiltLists::ServerAndPlayerLists});
+}
+
+TEST_F(FilterWindowTest, AFileThatCouldNotBeReadIsNeverWrittenOver)
+{
+    const struct {
+        const char *what;
+        std::function<void()> make;
+    } cases[] = {
+        {"a folder in its place", [] { ASSERT_TRUE(QDir().mkpath(filtersPath())); }},
+        {"larger than any user's",
+            [] {
+                QDir().mkpath(dataFolderPath());
+                QFile file(filtersPath());
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                ASSERT_TRUE(file.write("si_map\x01mp/q4dm5\r\n") > 0);
+                ASSERT_TRUE(file.resize(MaxDataFileSize + 1));
+            }},
+    };
+    for (const auto &c : cases) {
+        SetUp();
+        prompts.messages.clear();
+        c.make();
+        const QFileInfo before(filtersPath());
+        auto w = open();
+        EXPECT_TRUE(w->filterRows().isEmpty()) << c.what;
+        EXPECT_TRUE(prompts.messages.isEmpty()) << c.what; // the load says nothing
+
+        w->cmdNew_Click();
+        w->list().selectRow(1);
+        w->cmdRemove_Click();
+        w->cmdNew_Click();
+        w->SaveFiltersFile();
+        EXPECT_EQ(QFileInfo(filtersPath()).isDir(), before.isDir()) << c.what;
+        EXPECT_EQ(QFileInfo(filtersPath()).size(), before.size()) << c.what;
+        // Told once, naming the file; the lists are still rebuilt from the rows shown.
+        ASSERT_EQ(prompts.messages.size(), 1) << c.what;
+        EXPECT_TRUE(prompts.messages[0].text.contains(filtersPath())) << c.what;
+        EXPECT_EQ(host.rebuilt.size(), 1) << c.what;
+        host.rebuilt.clear();
+        host.rebuilds = 0;
+    }
+    QDir(filtersPath()).removeRecursively();
+    QFile::remove(filtersPath());
 }
 
 TEST_F(FilterWindowTest, ACommitNormalisesSavesAndRebuildsOnce)

@@ -134,6 +134,36 @@ TEST_F(OptionsThemeTest, SaveAsksForANameAndAddsOverwritesOrKeepsCase)
     EXPECT_EQ(reread.savedNames(), (QStringList{"Red", "Blue", "blue"}));
 }
 
+TEST_F(OptionsThemeTest, ANameThemesIniCannotHoldIsRefusedBeforeAnythingIsWritten)
+{
+    saveThemes({Red}, QStringLiteral("Red"));
+    auto dialog = openDialog();
+    auto &themes = control<QComboBox>(*dialog, "cmbThemes");
+    const QByteArray before = themesFile();
+    prompts.messages.clear();
+
+    // Stored 8-bit, each name would be "???? ?" and the two would become one.
+    for (const char16_t *name : {u"Тема €", u"Тема ₽"}) {
+        prompts.inputAnswers = {QString::fromUtf16(name)};
+        control<QPushButton>(*dialog, "cmdSave").click();
+    }
+    EXPECT_EQ(themesFile(), before);
+    EXPECT_EQ(items(themes), QStringList{"Red"});
+    EXPECT_EQ(windows.themeStore.Themes.size(), 1);
+    EXPECT_EQ(windows.themeStore.CurrentThemeName, QStringLiteral("Red"));
+    ASSERT_EQ(prompts.messages.size(), 2);
+    EXPECT_TRUE(prompts.messages[0].text.contains(QString::fromUtf16(u"Тема €")));
+    EXPECT_TRUE(prompts.messages[0].text.contains(QLatin1String("Latin-1")));
+
+    // Latin-1 beyond ASCII is what the file holds: saved and read back as typed.
+    prompts.inputAnswers = {QString::fromUtf16(u"Thème ÿ")};
+    control<QPushButton>(*dialog, "cmdSave").click();
+    ThemeStore reread;
+    ASSERT_EQ(readThemesFile(themesPath(), reread), ThemesRead::Complete);
+    EXPECT_EQ(reread.CurrentThemeName, QString::fromUtf16(u"Thème ÿ"));
+    EXPECT_EQ(prompts.messages.size(), 2);
+}
+
 TEST_F(OptionsThemeTest, ChoosingAThemeShowsItAndMakesItCurrentInMemory)
 {
     saveThemes({Red, Blue}, QStringLiteral("Red"));
