@@ -1,6 +1,7 @@
 #include "app/programwindows.h"
 #include "common/fakeoutside.h"
 #include "common/fakeregistry.h"
+#include "controls/colourvalue.h"
 #include "dialogs/filters/filterwindow.h"
 #include "engine/datafolder.h"
 #include "engine/themes.h"
@@ -174,6 +175,38 @@ TEST_F(ProgramWindowsTest, TheEditorsOpenInTheCurrentTheme)
     EXPECT_EQ(shown, "frmFavourites");
     EXPECT_EQ(back, QColor(Qt::blue));
     EXPECT_EQ(listText, QColor(Qt::red));
+}
+
+// Five different colours, so that a value in the wrong place shows.
+TEST_F(ProgramWindowsTest, TheFilterWindowTakesEachThemeValueInItsPlace)
+{
+    const ThemeRecord themes[] = {
+        {QStringLiteral("One"), 0x000000FF, 0x0000FF00, 0x00FF0000, 0x0000FFFF, 0x00FF00FF, 1,
+            0xFF000000, 0xFF000000, 0},
+        {QStringLiteral("Two"), 0x00FF00FF, 0x0000FFFF, 0x00FF0000, 0x0000FF00, 0x000000FF, 1,
+            0xFF000000, 0xFF000000, 0},
+    };
+    ProgramWindows programWindows(programServices());
+    auto window = openProgram(programWindows);
+    ASSERT_EQ(window->findChild<FilterWindow *>(), nullptr);
+    const auto expectColours = [](FilterWindow &filters, const ThemeRecord &theme) {
+        SCOPED_TRACE(theme.Name.toStdString());
+        const QPalette list = filters.list().palette();
+        const QPalette maxPing
+            = filters.findChild<QLineEdit *>(QStringLiteral("txtMaxPing"))->palette();
+        EXPECT_EQ(filters.palette().color(QPalette::Window), toQColor(theme.frmBack, {}));
+        EXPECT_EQ(list.color(QPalette::Base), toQColor(theme.lstBack, {}));
+        EXPECT_EQ(list.color(QPalette::Text), toQColor(theme.lstFore, {}));
+        EXPECT_EQ(maxPing.color(QPalette::Base), toQColor(theme.txtBack, {}));
+        EXPECT_EQ(maxPing.color(QPalette::Text), toQColor(theme.txtFore, {}));
+    };
+    // Created by its first access, the window's load takes the current theme.
+    programWindows.themes().Themes = {themes[0]};
+    programWindows.themes().CurrentThemeName = themes[0].Name;
+    expectColours(programWindows.filterWindow(), themes[0]);
+    // Then every theme the main window applies.
+    programWindows.updateTheme(themes[1]);
+    expectColours(programWindows.filterWindow(), themes[1]);
 }
 
 } // namespace
