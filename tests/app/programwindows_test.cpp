@@ -3,11 +3,13 @@
 #include "common/fakeregistry.h"
 #include "controls/colourvalue.h"
 #include "dialogs/filters/filterwindow.h"
+#include "dialogs/options/colourswatch.h"
 #include "engine/datafolder.h"
 #include "engine/themes.h"
 #include "listviews/listview.h"
 #include "mainwindow/windowfixture.h"
 #include "query/queryengine.h"
+#include "update/scriptedhttpserver.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -175,6 +177,63 @@ TEST_F(ProgramWindowsTest, TheEditorsOpenInTheCurrentTheme)
     EXPECT_EQ(shown, "frmFavourites");
     EXPECT_EQ(back, QColor(Qt::blue));
     EXPECT_EQ(listText, QColor(Qt::red));
+}
+
+// The shut-down can start inside any modal window's exec(): each is closed from there, and
+// the exec() returns.
+TEST_F(ProgramWindowsTest, TheShutDownUnloadsEveryModalWindowFromInsideItsExec)
+{
+    ScriptedHttpServer silentServer; // the download window stays open, waiting
+    ScriptedHttpServer::Response silent;
+    silent.silent = true;
+    silentServer.answerEveryPath(silent);
+    ProgramWindowServices services = programServices();
+    services.updateServer = silentServer.url(QString());
+    ProgramWindows programWindows(services);
+    auto window = openProgram(programWindows);
+    const struct {
+        WindowId opened;
+        const char *unloaded; // the window the shut-down starts in
+    } modalWindows[] = {
+        {WindowId::About, "frmAbout"},
+        {WindowId::Options, "frmColourPicker"},
+        {WindowId::Download, "frmDownload"},
+        {WindowId::Options, "frmOptions"},
+        {WindowId::UpdateOffer, "frmUpdate"},
+        {WindowId::Favourites, "frmFavourites"},
+    };
+    for (const auto &w : modalWindows) {
+        SCOPED_TRACE(w.unloaded);
+        bool unloaded = false;
+        bool pickerAsked = false;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, &timer, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            if (modal->objectName() != QLatin1String(w.unloaded)) {
+                // The picker runs inside a swatch click of the Options dialog.
+                if (modal->objectName() == "frmOptions" && !pickerAsked) {
+                    pickerAsked = true;
+                    QTimer::singleShot(0, modal, [modal] {
+                        emit modal->findChild<ColourSwatch *>(QStringLiteral("frmBackColour"))
+                            ->clicked();
+                    });
+                }
+                return;
+            }
+            timer.stop();
+            programWindows.unloadOtherWindows();
+            unloaded = !modal->isVisible();
+            // Left open, it would keep its exec() and this test waiting.
+            while (QWidget *open = QApplication::activeModalWidget())
+                open->close();
+        });
+        timer.start(10);
+        programWindows.showWindow(w.opened);
+        EXPECT_TRUE(unloaded);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
 }
 
 // Five different colours, so that a value in the wrong place shows.
