@@ -179,6 +179,66 @@ TEST_F(ProgramWindowsTest, TheEditorsOpenInTheCurrentTheme)
     EXPECT_EQ(listText, QColor(Qt::red));
 }
 
+// Options over the program's own windows: Cancel and Remove read Themes.ini again for real.
+class OptionsThemeReadTest : public ProgramWindowsTest {
+protected:
+    void SetUp() override
+    {
+        ProgramWindowsTest::SetUp();
+        ThemeStore saved;
+        saved.Themes = {Red, Blue};
+        ASSERT_TRUE(WriteThemesFile(dataFilePath(ThemesFileName), saved, Red.Name));
+    }
+
+    static void choose(QWidget &dialog, const char *box, int index)
+    {
+        auto *list = dialog.findChild<QComboBox *>(QLatin1String(box));
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+    }
+
+    static QColor back(const QWidget &widget) { return widget.palette().color(QPalette::Window); }
+
+    const ThemeRecord Red{
+        QStringLiteral("Red"), 0x000000FF, 0, 0, 0x00FFFFFF, 0, 1, 0xFF000000, 0xFF000000, 0};
+    const ThemeRecord Blue{
+        QStringLiteral("Blue"), 0x00FF0000, 0, 0, 0x00FFFFFF, 0, 1, 0xFF000000, 0xFF000000, 0};
+};
+
+TEST_F(OptionsThemeReadTest, CancelUndoesThePreviewsFromTheFile)
+{
+    ProgramWindows programWindows(programServices());
+    auto window = openProgram(programWindows);
+    ASSERT_EQ(back(*window), QColor(Qt::red));
+    QColor previewed;
+    whenModal([&](QWidget &options) {
+        choose(options, "cmbThemes", 0); // Blue, previewed and current in memory
+        previewed = back(*window);
+        options.findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
+    });
+    programWindows.showWindow(WindowId::Options);
+    EXPECT_EQ(previewed, QColor(Qt::blue));
+    EXPECT_EQ(back(*window), QColor(Qt::red));
+    EXPECT_EQ(back(programWindows.filterWindow()), QColor(Qt::red));
+    EXPECT_EQ(programWindows.themes().CurrentThemeName, QStringLiteral("Red"));
+}
+
+TEST_F(OptionsThemeReadTest, RemovingReadsTheFileBackAndShowsTheThemeLeft)
+{
+    ProgramWindows programWindows(programServices());
+    auto window = openProgram(programWindows);
+    QList<ThemeRecord> reread;
+    whenModal([&](QWidget &options) {
+        options.findChild<QPushButton *>(QStringLiteral("cmdRemove"))->click();
+        reread = programWindows.themes().Themes;
+    });
+    programWindows.showWindow(WindowId::Options);
+    // The removed record is not written, so the file read back holds Blue alone.
+    EXPECT_EQ(reread, QList<ThemeRecord>{Blue});
+    EXPECT_EQ(programWindows.themes().CurrentThemeName, QStringLiteral("Blue"));
+    EXPECT_EQ(back(*window), QColor(Qt::blue));
+}
+
 // The shut-down can start inside any modal window's exec(): each is closed from there, and
 // the exec() returns.
 TEST_F(ProgramWindowsTest, TheShutDownUnloadsEveryModalWindowFromInsideItsExec)
