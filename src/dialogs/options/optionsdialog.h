@@ -60,6 +60,7 @@ private:
     QWidget *createThemePage();
     void connectControls();
     void ApplyLanguage(int languageIndex);
+    void fitEveryLanguage();
 
     // Settings page (optionssettings.cpp).
     void loadSettings();
