@@ -1,4 +1,4 @@
-#include "controls/designfont.h"
+#include "controls/programlook.h"
 #include "engine/settingsstore.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/installer.h"
@@ -23,11 +23,8 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    // Fusion honours palette colours on buttons, tabs and check boxes on every desktop.
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    applyProgramLook();
     QApplication::setApplicationName(MasterQuery::AppName);
-    // Every window, the boxes included, in the face the windows were designed for.
-    QApplication::setFont(designFont(QApplication::font()));
     BoxPrompts prompts;
     DetachedProcessStart processStart;
     ScreenOpenFileDialog openFileDialog;

@@ -154,6 +154,8 @@ void ProgramWindows::unloadOtherWindows()
 {
     if (m_about)
         m_about->reject();
+    if (m_options)
+        m_options->unloadColourPicker();
     if (m_download)
         m_download->reject();
     if (m_filterWindow)

@@ -52,9 +52,12 @@ void setBackColour(QWidget &widget, uint32_t colour)
 {
     const QPalette::ColorRole role = rolesOf(widget).back;
     setRoleColour(widget, role, colour);
-    // A child widget shows the window role only when it fills its own background.
-    if (role == QPalette::Window && !widget.isWindow())
+    // A child widget shows the window role only when it fills its own background, and fills
+    // it from its background role, which for check boxes and option buttons is Button.
+    if (role == QPalette::Window && !widget.isWindow()) {
+        widget.setBackgroundRole(QPalette::Window);
         widget.setAutoFillBackground(true);
+    }
 }
 
 void setForeColour(QWidget &widget, uint32_t colour)

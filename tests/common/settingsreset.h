@@ -7,6 +7,15 @@
 #include <QSettings>
 #include <QString>
 
+// Removes one key from the program's store, so a test sees it as never written.
+inline void forgetSetting(const QString &key)
+{
+    QSettings settings(
+        QSettings::IniFormat, QSettings::UserScope, MasterQuery::AppName, MasterQuery::AppName);
+    settings.beginGroup(MasterQuery::SettingsSection);
+    settings.remove(key);
+}
+
 // Removes a list's keys from the program's store so a test sees them as never written;
 // a second QSettings on the same file shares the store's state within the process.
 inline void forgetListSettings(ListId list)

@@ -1,5 +1,7 @@
 #include "controls/controlcolours.h"
 
+#include "common/grabbedpixels.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -68,6 +70,23 @@ TEST(ControlColours, EachKindTakesItsOwnRoles)
         if (kind.back == QPalette::Window && !widget->isWindow()) {
             EXPECT_TRUE(widget->autoFillBackground());
         }
+    }
+}
+
+// The style paints check boxes and option buttons over their background role, which Qt sets
+// to Button for every button: the colour given must be the one painted.
+TEST(ControlColours, CheckBoxesAndOptionButtonsPaintTheirBackColour)
+{
+    QWidget window;
+    window.resize(200, 60);
+    QCheckBox check(QStringLiteral("Empty"), &window);
+    check.setGeometry(0, 0, 200, 30);
+    QRadioButton option(QStringLiteral("H:"), &window);
+    option.setGeometry(0, 30, 200, 30);
+    for (QWidget *control : std::initializer_list<QWidget *>{&check, &option}) {
+        setBackColour(*control, 0x000000FF);
+        EXPECT_EQ(mostPaintedColour(window, *control), QColor(Qt::red))
+            << control->metaObject()->className();
     }
 }
 

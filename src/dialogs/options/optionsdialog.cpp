@@ -238,6 +238,7 @@ void OptionsDialog::Form_Load()
         cmbScroll->setCurrentIndex(1);
     }
     txtStartPort_Change();
+    fitEveryLanguage();
     ApplyLanguage(cmbLanguage->currentIndex());
     EditPrbBack = 0xFF000000;
     EditPrbFore = 0xFF000000;
@@ -263,6 +264,23 @@ void OptionsDialog::ApplyLanguage(int languageIndex)
     replaceItems(*cmbSpeed, m_texts.cmbSpeed);
     replaceItems(*cmbScroll, m_texts.cmbScroll);
     replaceItems(*cmbTab, m_texts.cmbTab);
+}
+
+// The dialog keeps one size whatever the language switch chooses: the size its longest
+// texts need, page by page.
+void OptionsDialog::fitEveryLanguage()
+{
+    QSize needed = sizeHint();
+    for (int language = 0; language < LanguageCount; ++language) {
+        ApplyLanguage(language);
+        // The pages' layouts keep the sizes of the last texts until they are told.
+        for (QLayout *each : findChildren<QLayout *>())
+            each->invalidate();
+        for (QWidget *page : {pbxSettings, pbxTheme, static_cast<QWidget *>(tabOptions)})
+            page->updateGeometry();
+        needed = needed.expandedTo(sizeHint());
+    }
+    setFixedSize(needed);
 }
 
 void OptionsDialog::ApplyThemeColours(

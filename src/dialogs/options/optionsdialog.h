@@ -47,6 +47,9 @@ public:
     // are not touched.
     void ApplyThemeColours(uint32_t frmBack, uint32_t txtBack, uint32_t txtFore, int tabStyle);
 
+    // The shut-down's unload of the colour picker, when one of this dialog's is open.
+    void unloadColourPicker();
+
 protected:
     void done(int result) override;
 
@@ -57,6 +60,7 @@ private:
     QWidget *createThemePage();
     void connectControls();
     void ApplyLanguage(int languageIndex);
+    void fitEveryLanguage();
 
     // Settings page (optionssettings.cpp).
     void loadSettings();

@@ -207,6 +207,12 @@ void OptionsDialog::swatch_Click(ColourSwatch &swatch)
     previewEditedTheme();
 }
 
+void OptionsDialog::unloadColourPicker()
+{
+    if (m_colourPicker && m_colourPicker->isVisible())
+        m_colourPicker->reject();
+}
+
 void OptionsDialog::resetThemePage()
 {
     frmBackColour->setBackColour(0x8000000F);

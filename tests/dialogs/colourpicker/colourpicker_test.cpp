@@ -468,3 +468,77 @@ TEST_F(ColourPickerTest, OpensInTheOwnersLanguage)
     m_picker.Form_Load(rgb(1, 2, 3), 1);
     EXPECT_EQ(m_picker.windowTitle(), QStringLiteral("Color Picker"));
 }
+
+TEST_F(ColourPickerTest, ABoxPressTakesTheMarkerAway)
+{
+    // Red mode: box pixel (x, y) is red 100, green 255 - y, blue x; the dark colour's white
+    // circle stands at (30, 235).
+    open(rgb(100, 20, 30), 3);
+    ASSERT_EQ(m_picker.markerCentre(), QPoint(30, 235));
+    ASSERT_EQ(boxPixel(30, 230), rgb(255, 255, 255));
+    mouse(surface("picBigBox"), QEvent::MouseButtonPress, {200, 50});
+    EXPECT_EQ(boxPixel(30, 230), rgb(100, 25, 30));
+    EXPECT_EQ(boxPixel(25, 235), rgb(100, 20, 25));
+}
+
+TEST_F(ColourPickerTest, AStripReleaseRepaintsTheBoxForTheNewValue)
+{
+    open(rgb(255, 0, 0));
+    const QImage before = surface("picBigBox")->image();
+    ColourSurface *strip = surface("picThinBox");
+    mouse(strip, QEvent::MouseButtonPress, {10, 255 - 85});
+    mouse(strip, QEvent::MouseMove, {10, 255 - 85});
+    ASSERT_EQ(m_picker.model().hue, 510);
+    // Not while dragging.
+    EXPECT_EQ(surface("picBigBox")->image(), before);
+    mouse(strip, QEvent::MouseButtonRelease, {10, 255 - 85});
+    QImage green = newSurfaceImage(ColourBoxSize, ColourBoxSize);
+    paintColourBox(green, PickerMode::Hue, PickerState{m_picker.model(), {}});
+    // Away from the marker, which the repaint does not draw.
+    EXPECT_EQ(boxPixel(128, 128), colourOfPixel(green.pixel(128, 128)));
+    EXPECT_EQ(boxPixel(0, 255), colourOfPixel(green.pixel(0, 255)));
+    EXPECT_NE(boxPixel(128, 128), colourOfPixel(before.pixel(128, 128)));
+}
+
+TEST_F(ColourPickerTest, ASaturationOrBrightnessBoxPressRepaintsTheStrip)
+{
+    for (const PickerMode mode : {PickerMode::Saturation, PickerMode::Brightness}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        open(rgb(255, 0, 0), static_cast<int>(mode));
+        const QImage before = surface("picThinBox")->image();
+        mouse(surface("picBigBox"), QEvent::MouseButtonPress, {85, 55});
+        QImage expected = newSurfaceImage(StripWidth, ColourBoxSize);
+        paintStrip(expected, mode, PickerState{m_picker.model(), {}});
+        EXPECT_EQ(surface("picThinBox")->image(), expected);
+        EXPECT_NE(before, expected);
+        mouse(surface("picBigBox"), QEvent::MouseButtonRelease, {85, 55});
+    }
+}
+
+TEST_F(ColourPickerTest, ABoxDragBeyondTheEdgesIsPinnedToThem)
+{
+    const struct {
+        int mode;
+        QPoint to;
+        uint32_t colour;
+    } cases[] = {
+        // Hue mode: saturation x, brightness 255 - y, at the hue of green.
+        {0, {300, -20}, rgb(0, 255, 0)},
+        {0, {-40, 400}, rgb(0, 0, 0)},
+        {0, {-1, -1}, rgb(255, 255, 255)},
+        // Red mode: the pixel at the edge, red 100, green 255 - y, blue x.
+        {3, {300, -20}, rgb(100, 255, 255)},
+        {3, {-40, 400}, rgb(100, 0, 0)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mode << " " << c.to.x() << "," << c.to.y());
+        open(c.mode == 0 ? rgb(0, 255, 0) : rgb(100, 20, 30), c.mode);
+        ColourSurface *box = surface("picBigBox");
+        mouse(box, QEvent::MouseButtonPress, {100, 100});
+        mouse(box, QEvent::MouseMove, c.to);
+        EXPECT_EQ(m_picker.newColour(), c.colour);
+        mouse(box, QEvent::MouseButtonRelease, c.to);
+        EXPECT_EQ(m_picker.markerCentre(),
+            QPoint(std::clamp(c.to.x(), 0, 255), std::clamp(c.to.y(), 0, 255)));
+    }
+}

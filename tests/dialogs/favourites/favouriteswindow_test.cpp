@@ -61,6 +61,8 @@ protected:
         QFile::remove(favouritesPath());
         QDir(favouritesPath()).removeRecursively();
         forgetListSettings(ListId::Favourites);
+        // The window opens in the stored language, which other tests may have left.
+        forgetSetting(SettingKeys::Language);
     }
 
     std::unique_ptr<FavouritesWindow> open()

@@ -2,6 +2,7 @@
 
 #include "common/fakeprompts.h"
 #include "common/fakewindowhost.h"
+#include "common/grabbedpixels.h"
 #include "common/qstringprinter.h"
 #include "common/settingsreset.h"
 #include "dialogs/filters/filtersfile.h"
@@ -309,6 +310,10 @@ TEST_F(FilterWindowTest, ThemeAndLanguageReachTheirControlsOnly)
     EXPECT_EQ(maxPing(*w).palette().color(QPalette::Base), QColor(0x33, 0x22, 0x11));
     EXPECT_EQ(maxPing(*w).palette().color(QPalette::Text), QColor(0x66, 0x55, 0x44));
     EXPECT_FALSE(w->findChild<QLabel *>(QStringLiteral("lblExample"))->autoFillBackground());
+    // As painted: the check boxes show the window's colour, not a band of the style's grey.
+    for (const char *name :
+        {"chkIncludeEmpty", "chkIncludeFull", "chkIncludePassworded", "chkMaxPing"})
+        EXPECT_EQ(mostPaintedColour(*w, box(*w, name)), QColor(255, 0, 0)) << name;
 
     w->ApplyLanguage(2);
     EXPECT_EQ(w->windowTitle(), "Filter");

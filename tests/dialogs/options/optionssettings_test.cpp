@@ -164,6 +164,7 @@ TEST_F(OptionsTest, SaveOptionsJudgesTheStartPortByItsLeadingNumber)
 TEST_F(OptionsTest, ApplyWritesAllNineKeysAndSwitchesTheProxy)
 {
     auto dialog = openDialog();
+    dialog->show();
     choose(control<QComboBox>(*dialog, "cmbLanguage"), 3);
     choose(control<QComboBox>(*dialog, "cmbSpeed"), 1);
     control<QCheckBox>(*dialog, "chkAutoUpdate").click();
@@ -183,7 +184,9 @@ TEST_F(OptionsTest, ApplyWritesAllNineKeysAndSwitchesTheProxy)
     EXPECT_EQ(updateCheck.proxySwitches, 1);
     EXPECT_TRUE(updateCheck.proxyOn);
     EXPECT_EQ(updateCheck.proxyAddress, QStringLiteral("proxy.example:3128"));
-    EXPECT_TRUE(dialog->isVisible() || !dialog->result());
+    // Apply saves and keeps the dialog open.
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), 0);
 
     // An unticked proxy keeps and saves its address.
     control<QCheckBox>(*dialog, "chkProxy").click();

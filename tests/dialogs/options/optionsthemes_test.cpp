@@ -1,5 +1,7 @@
 #include "optionsfixture.h"
 
+#include "common/grabbedpixels.h"
+
 #include "dialogs/options/colourswatch.h"
 
 #include <QApplication>
@@ -74,6 +76,11 @@ TEST_F(OptionsThemeTest, TheLoadShowsTheCurrentThemeAndPreviewsIt)
     EXPECT_EQ(dialog->palette().color(QPalette::Window), QColor(Qt::red));
     EXPECT_EQ(
         control<QLineEdit>(*dialog, "txtPath").palette().color(QPalette::Base), QColor(Qt::yellow));
+    // As painted: the check boxes show the dialog's colour, not a band of the style's grey.
+    dialog->show();
+    for (const char *name : {"chkAutoUpdate", "chkCloseAfterJoin", "chkProxy", "chkRefresh"})
+        EXPECT_EQ(mostPaintedColour(*dialog, control<QCheckBox>(*dialog, name)), QColor(Qt::red))
+            << name;
 }
 
 TEST_F(OptionsThemeTest, AStoredTypeOrStyleOutsideTheListsShowsAsTheFirstItem)

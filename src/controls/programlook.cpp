@@ -1,0 +1,11 @@
+#include "programlook.h"
+
+#include "designfont.h"
+
+#include <QApplication>
+
+void applyProgramLook()
+{
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setFont(designFont(QApplication::font()));
+}
