@@ -79,7 +79,8 @@ protected:
                 32},
             {"frmFilters",
                 [this] {
-                    return std::make_unique<FilterWindow>(FilterWindow::Services{host, popups});
+                    return std::make_unique<FilterWindow>(
+                        FilterWindow::Services{host, popups, prompts});
                 },
                 byApplyLanguage<FilterWindow>(), 8},
             {"frmFavourites",
