@@ -112,18 +112,15 @@ TEST_F(DownloaderTest, ACompressingServerStillGivesThePublishersBytes)
     EXPECT_TRUE(server.requestHeads[0].contains("\r\nAccept-Encoding: identity"));
 }
 
-// A stalled server ends at the inactivity limit; a stated size over the cap ends as soon as
-// the headers arrive, without waiting for a body.
-TEST_F(DownloaderTest, AStallOrAStatedSizeOverTheCapEndsTheTransfer)
+// A stalled server ends at the inactivity limit.
+TEST_F(DownloaderTest, AStalledServerEndsTheTransfer)
 {
     ScriptedHttpServer::Response stalled{200, installer};
     stalled.stall = true;
-    ScriptedHttpServer::Response overCap = stalled;
-    overCap.statedLength = Downloader::MaxDownloadSize + 1;
     ScriptedHttpServer::Response silent{200, installer};
     silent.silent = true;
-    for (const auto &[name, response] : {std::pair{"stalled", stalled}, std::pair{"silent", silent},
-             std::pair{"over the cap", overCap}}) {
+    for (const auto &[name, response] :
+        {std::pair{"stalled", stalled}, std::pair{"silent", silent}}) {
         SCOPED_TRACE(name);
         errors.clear();
         server.route("/f", response);
@@ -133,6 +130,21 @@ TEST_F(DownloaderTest, AStallOrAStatedSizeOverTheCapEndsTheTransfer)
         EXPECT_TRUE(completions.isEmpty());
         EXPECT_FALSE(QFile::exists(savePath));
     }
+}
+
+// A stated size over the cap ends the transfer as soon as the headers arrive, long before
+// the inactivity limit would.
+TEST_F(DownloaderTest, AStatedSizeOverTheCapEndsTheTransferAtTheHeaders)
+{
+    Downloader patient{network};
+    QSignalSpy patientErrors{&patient, &Downloader::DownloadError};
+    ScriptedHttpServer::Response overCap{200, installer};
+    overCap.stall = true;
+    overCap.statedLength = Downloader::MaxDownloadSize + 1;
+    server.route("/f", overCap);
+    patient.BeginDownload(server.url("/f"), savePath);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !patientErrors.isEmpty(); }, 3000));
+    EXPECT_FALSE(QFile::exists(savePath));
 }
 
 TEST_F(DownloaderTest, ARedirectOffTheServerIsNotFollowed)
