@@ -13,7 +13,9 @@
 #include "update/updatechecker.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -69,6 +71,15 @@ protected:
         window.start();
     }
 
+    void TearDown() override
+    {
+        // The private folder outlives the program, as the installer runs after it ends.
+        const QList<QByteArray> lines = marker().split('\n');
+        if (lines.size() > 1 && lines[0].contains("/sentrel-installer-"))
+            QDir(QFileInfo(QString::fromUtf8(lines[0])).absolutePath()).removeRecursively();
+        WindowTest::TearDown();
+    }
+
     QByteArray marker() const
     {
         QFile file(markerPath);
@@ -77,9 +88,10 @@ protected:
 
     QTemporaryDir markerFolder;
     QString markerPath = markerFolder.filePath("marker");
-    // Writes the modes of itself and of its folder into the marker.
+    // Writes its own path and the modes of itself and of its folder into the marker.
     QByteArray installer
-        = "#!/bin/sh\nstat -c %a \"$0\" \"$(dirname \"$0\")\" > '" + markerPath.toUtf8() + "'\n";
+        = "#!/bin/sh\n{ echo \"$0\"; stat -c %a \"$0\" \"$(dirname \"$0\")\"; } > '"
+        + markerPath.toUtf8() + "'\n";
     ScriptedHttpServer server;
     TestSigner publisher;
     DetachedProcessStart realStart;
@@ -98,8 +110,9 @@ TEST_F(SelfUpdateTest, AGenuineInstallerIsReallyStartedFromAPrivateCopyAndEndsTh
         {200, publisher.signatureFile(installer, "file:setup version:1.1.2")});
     runStartUp();
     EXPECT_EQ(offerCaption, "Quake 4 Sentrel Update Available");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !marker().isEmpty(); }, 5000));
-    EXPECT_EQ(marker(), "700\n700\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return marker().endsWith("\n700\n700\n"); }, 5000))
+        << marker().toStdString();
+    EXPECT_FALSE(marker().startsWith(dataFilePath(InstallerFileName).toUtf8()));
     EXPECT_EQ(processExit.calls, 1);
     EXPECT_EQ(MasterQuery::setting(SettingKeys::AutoUpdate, ""), "1");
     // The verified download became the saved installer.
