@@ -27,12 +27,13 @@ std::optional<QByteArray> readWhole(const QString &path, qint64 limit)
     return data;
 }
 
-bool moveOver(const QString &from, const QString &to)
+// Replaces the target in one step. A failed move leaves the old pair, or a mixed one that
+// does not verify and so never starts.
+void moveOver(const QString &from, const QString &to)
 {
-    std::error_code error;
+    std::error_code ignored;
     std::filesystem::rename(
-        QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(), error);
-    return !error;
+        QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(), ignored);
 }
 
 // A new file that only the user may read, write and run.
