@@ -28,6 +28,12 @@ using namespace FarmQueryBench;
 
 namespace {
 
+// The benchmark checks for no update, so no installer is ever started.
+class NoInstallerStart final : public InstallerStart {
+public:
+    bool startVerified(const QString &) override { return false; }
+};
+
 template<typename T> T &control(MainWindow &window, const char *name)
 {
     T *found = window.findChild<T *>(QString::fromLatin1(name));
@@ -88,11 +94,11 @@ int main(int argc, char **argv)
     ScreenOpenFileDialog openFileDialog;
     ScreenPopupMenuHost popupMenus;
     ImmediateProcessExit processExit;
-    UnverifiedInstaller installerVerifier;
+    NoInstallerStart installerStart;
     FakeUpdateCheck noUpdate;
     FakeWindowHost noOtherWindows;
     MainWindow window({prompts, processStart, openFileDialog, popupMenus, processExit,
-        installerVerifier, noUpdate, noOtherWindows});
+        installerStart, noUpdate, noOtherWindows});
     window.start();
     window.show();
     QElapsedTimer exposing;

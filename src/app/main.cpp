@@ -1,7 +1,6 @@
 #include "controls/programlook.h"
 #include "engine/settingsstore.h"
 #include "mainwindow/mainwindow.h"
-#include "platform/installer.h"
 #include "platform/processexit.h"
 #include "platform/processstart.h"
 #include "platform/registry.h"
@@ -31,9 +30,9 @@ int main(int argc, char *argv[])
     ScreenPopupMenuHost popupMenus;
     ImmediateProcessExit processExit;
     NetworkHttpClient updateClient;
-    UpdateChecker updateCheck(updateClient, updateServerUrl(ManifestPath));
+    UpdateChecker updateCheck(updateClient, updateServerUrl(ManifestPath), publisherPublicKey());
     const auto offeredVersion = [&updateCheck] { return updateCheck.offeredVersion(); };
-    SignedInstaller installerVerifier(publisherPublicKey(), offeredVersion);
+    SignedInstaller installerStart(publisherPublicKey(), offeredVersion, processStart);
     SystemRegistry registry;
     DesktopWebPages webPages;
     EffectSoundPlayer sound;
@@ -41,7 +40,7 @@ int main(int argc, char *argv[])
     ProgramWindows windows({prompts, popupMenus, processStart, openFileDialog, updateCheck,
         registry, webPages, sound, downloadNetwork, configuredUpdateServer(), offeredVersion});
     MainWindow window({prompts, processStart, openFileDialog, popupMenus, processExit,
-        installerVerifier, updateCheck, windows});
+        installerStart, updateCheck, windows});
     windows.setMainWindow(window);
     window.start();
     window.show();

@@ -13,6 +13,7 @@
 // texts; a window given one keeps the texts it has.
 
 inline constexpr int LanguageCount = 7;
+inline constexpr int16_t BritishEnglish = 0;
 inline constexpr int16_t AmericanEnglish = 1;
 
 // The index stored in setting "Language" (default "0"), converted to a 16-bit whole number

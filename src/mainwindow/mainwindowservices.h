@@ -1,6 +1,6 @@
 #pragma once
 
-class InstallerVerifier;
+class InstallerStart;
 class OpenFileDialog;
 class PopupMenuHost;
 class ProcessExit;
@@ -16,7 +16,7 @@ struct MainWindowServices {
     OpenFileDialog &openFileDialog;
     PopupMenuHost &popupMenus;
     ProcessExit &processExit;
-    InstallerVerifier &installerVerifier;
+    InstallerStart &installerStart;
     UpdateCheck &updateCheck;
     WindowHost &windows;
 };

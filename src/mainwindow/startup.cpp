@@ -16,10 +16,8 @@
 #include "listviews/listview.h"
 #include "localisation/languageindex.h"
 #include "platform/installer.h"
-#include "platform/processstart.h"
 #include "update/updatecheck.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QTabWidget>
 
@@ -84,10 +82,6 @@ void MainWindow::runUpdateStep()
 // otherwise start-up goes on as if nothing had been downloaded.
 void MainWindow::startDownloadedInstaller()
 {
-    const QString installer = dataFilePath(InstallerFileName);
-    if (!m_services.installerVerifier.verified(installer))
-        return;
-    if (!m_services.processStart.start(installer, {}, QDir::currentPath()))
-        return;
-    Unload();
+    if (m_services.installerStart.startVerified(dataFilePath(InstallerFileName)))
+        Unload();
 }

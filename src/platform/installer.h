@@ -2,17 +2,13 @@
 
 #include <QString>
 
-// Decides whether a downloaded installer is authentic: signed by the program's publisher.
-class InstallerVerifier {
+// Starts a downloaded installer, and only one that is authentic: signed by the program's
+// publisher.
+class InstallerStart {
 public:
-    virtual ~InstallerVerifier() = default;
-    virtual bool verified(const QString &installerPath) = 0;
-};
-
-// Until the signature check exists, no installer is authentic, so none is ever started.
-class UnverifiedInstaller final : public InstallerVerifier {
-public:
-    bool verified(const QString &) override { return false; }
+    virtual ~InstallerStart() = default;
+    // False when nothing verified or the start failed.
+    virtual bool startVerified(const QString &installerPath) = 0;
 };
 
 inline const QString InstallerFileName = QStringLiteral("Quake 4 Sentrel Setup.exe");

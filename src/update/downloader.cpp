@@ -1,8 +1,9 @@
 #include "downloader.h"
 
+#include "updaterequest.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QNetworkRequest>
 
 namespace {
 
@@ -21,9 +22,11 @@ bool statusOk(const QNetworkReply &reply)
 
 } // namespace
 
-Downloader::Downloader(QNetworkAccessManager &network, QObject *parent)
+Downloader::Downloader(
+    QNetworkAccessManager &network, QObject *parent, std::chrono::milliseconds inactivityLimit)
     : QObject(parent)
     , m_network(network)
+    , m_inactivityLimit(inactivityLimit)
 {
 }
 
@@ -39,10 +42,9 @@ void Downloader::BeginDownload(const QUrl &url, const QString &SaveFile)
     m_written = 0;
     m_failed = false;
     m_file = std::make_unique<QSaveFile>(SaveFile);
-    QNetworkRequest request(url);
-    request.setAttribute(
-        QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    m_reply = m_network.get(request);
+    m_reply = m_network.get(updateRequest(url, m_inactivityLimit));
+    followSameOriginRedirects(*m_reply);
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, &Downloader::headersArrived);
     connect(m_reply, &QNetworkReply::readyRead, this, &Downloader::readArrived);
     connect(m_reply, &QNetworkReply::downloadProgress, this, &Downloader::progressed);
     connect(m_reply, &QNetworkReply::finished, this, &Downloader::finished);
@@ -62,6 +64,15 @@ void Downloader::abandon()
         m_file->cancelWriting();
         m_file.reset();
     }
+}
+
+// A redirect's headers come first; they state nothing about the installer.
+void Downloader::headersArrived()
+{
+    if (m_failed || !m_reply || !statusOk(*m_reply))
+        return;
+    if (statedTotal(*m_reply) > MaxDownloadSize)
+        fail();
 }
 
 void Downloader::readArrived()

@@ -19,7 +19,7 @@ std::optional<double> versionPart(QStringView text)
     return value;
 }
 
-// The original's lazy test, major first: each part is converted only when reached.
+// The lazy test, major first: each part is converted only when reached.
 std::optional<bool> isNewer(const QStringList &parts, const ProgramVersion &running)
 {
     const std::optional<double> major = versionPart(parts[0]);
@@ -38,20 +38,47 @@ std::optional<bool> isNewer(const QStringList &parts, const ProgramVersion &runn
     return *revision > running.revision && *minor >= running.minor && *major >= running.major;
 }
 
+// The three parts as numbers joined by "."; empty when one of them is no number.
+QString numericVersion(const QStringList &parts)
+{
+    QStringList numbers;
+    for (const QString &part : parts.mid(0, 3)) {
+        const std::optional<double> number = versionPart(part);
+        if (!number)
+            return {};
+        numbers.append(QString::number(*number, 'f', 0));
+    }
+    return numbers.join(u'.');
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// Files on Linux servers end in LF, on others in CR LF: neither is part of the version.
+QByteArrayView trimmed(QByteArrayView body)
+{
+    while (!body.isEmpty() && isBlank(body.front()))
+        body = body.sliced(1);
+    while (!body.isEmpty() && isBlank(body.back()))
+        body.chop(1);
+    return body;
+}
+
 } // namespace
 
 ManifestVerdict judgeManifest(QByteArrayView body, const ProgramVersion &running)
 {
     ManifestVerdict verdict;
-    if (body.size() < MinimumBodyLength)
+    const QByteArrayView text = trimmed(body);
+    if (text.size() < MinimumBodyLength)
         return verdict;
-    QString text = QString::fromLatin1(body);
-    if (text.endsWith(QLatin1String("\r\n")))
-        text.chop(2);
-    const QStringList parts = text.split(u'.');
+    const QStringList parts = QString::fromLatin1(text).split(u'.');
     verdict.latestVersion = parts;
     if (parts.size() < 3)
         return verdict;
     verdict.newer = isNewer(parts, running).value_or(false);
+    verdict.offeredVersion = numericVersion(parts);
     return verdict;
 }

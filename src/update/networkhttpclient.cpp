@@ -1,9 +1,10 @@
 #include "networkhttpclient.h"
 
+#include "updaterequest.h"
+
 #include <QEventLoop>
 #include <QNetworkProxy>
 #include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QTimer>
 
 namespace {
@@ -52,11 +53,8 @@ std::optional<QByteArray> NetworkHttpClient::fetch(const QUrl &url)
         m_manager.setProxy(*proxy);
     }
 
-    QNetworkRequest request(url);
-    request.setTransferTimeout(static_cast<int>(m_limits.inactivity.count()));
-    request.setAttribute(
-        QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    QNetworkReply *reply = m_manager.get(request);
+    QNetworkReply *reply = m_manager.get(updateRequest(url, m_limits.inactivity));
+    followSameOriginRedirects(*reply);
     // Holds back what a hostile server sends beyond the cap instead of buffering it.
     reply->setReadBufferSize(m_limits.maxBodyBytes + 1);
 

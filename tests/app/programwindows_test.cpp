@@ -46,7 +46,7 @@ protected:
     std::unique_ptr<MainWindow> openProgram(ProgramWindows &programWindows)
     {
         auto window = std::make_unique<MainWindow>(MainWindowServices{prompts, processStart,
-            openFileDialog, popupMenus, processExit, verifier, updateCheck, programWindows});
+            openFileDialog, popupMenus, processExit, installerStart, updateCheck, programWindows});
         programWindows.setMainWindow(*window);
         window->start();
         return window;
@@ -84,8 +84,8 @@ TEST_F(ProgramWindowsTest, OptionsAndAboutOpenInTheCurrentThemeAndOptionsReachTh
     ProgramWindows programWindows(
         {prompts, popupMenus, processStart, openFileDialog, updateCheck, registry, webPages, sound,
             network, QUrl(QStringLiteral("http://127.0.0.1:1")), [] { return QString(); }});
-    MainWindow window({prompts, processStart, openFileDialog, popupMenus, processExit, verifier,
-        updateCheck, programWindows});
+    MainWindow window({prompts, processStart, openFileDialog, popupMenus, processExit,
+        installerStart, updateCheck, programWindows});
     programWindows.setMainWindow(window);
     window.start();
     EXPECT_EQ(window.palette().color(QPalette::Window), QColor(Qt::green));

@@ -35,7 +35,7 @@ TEST_F(WindowTest, DoubleClickOnAServerStartsTheGameWithItsAddress)
     MasterQuery::saveSetting(SettingKeys::Tab, QStringLiteral("1")); // the servers view
 
     DetachedProcessStart realStart;
-    MainWindow window({prompts, realStart, openFileDialog, popupMenus, processExit, verifier,
+    MainWindow window({prompts, realStart, openFileDialog, popupMenus, processExit, installerStart,
         updateCheck, windows});
     window.start();
     window.show();

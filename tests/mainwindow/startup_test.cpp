@@ -92,35 +92,28 @@ TEST_F(WindowTest, InstallerHandOff)
 {
     struct Case {
         bool downloaded;
-        bool verifies;
-        bool starts;
-        int expectedStarts;
+        bool starts; // verified and started
         bool ends;
     };
-    const Case cases[] = {{false, true, true, 0, false}, {true, false, true, 0, false},
-        {true, true, false, 1, false}, {true, true, true, 1, true}};
+    const Case cases[] = {{false, true, false}, {true, false, false}, {true, true, true}};
     for (const Case &c : cases) {
         MasterQuery::saveSetting(SettingKeys::AutoUpdate, QStringLiteral("1"));
         MasterQuery::saveSetting(SettingKeys::Maximized, QStringLiteral("True"));
-        FakeProcessStart starts;
         processExit.calls = 0;
-        verifier.answer = c.verifies;
-        verifier.checkedPaths.clear();
-        starts.setResult(c.starts);
+        installerStart.answer = c.starts;
+        installerStart.checkedPaths.clear();
         updateCheck.answer = true;
-        MainWindow window({prompts, starts, openFileDialog, popupMenus, processExit, verifier,
-            updateCheck, windows});
+        MainWindow window({prompts, processStart, openFileDialog, popupMenus, processExit,
+            installerStart, updateCheck, windows});
         windows.onShow = [&](WindowId shown) {
             if (shown == WindowId::UpdateOffer)
                 window.DownloadedUpdate = c.downloaded;
         };
         window.start();
-        ASSERT_EQ(starts.calls().size(), c.expectedStarts);
-        if (c.expectedStarts) {
-            EXPECT_TRUE(starts.calls()[0].program.endsWith("/Quake 4 Sentrel Setup.exe"));
-            EXPECT_TRUE(starts.calls()[0].arguments.isEmpty());
+        ASSERT_EQ(installerStart.checkedPaths.size(), c.downloaded ? 1 : 0);
+        if (c.downloaded) {
+            EXPECT_TRUE(installerStart.checkedPaths[0].endsWith("/Quake 4 Sentrel Setup.exe"));
         }
-        EXPECT_EQ(verifier.checkedPaths.size(), c.downloaded ? 1 : 0);
         EXPECT_EQ(processExit.calls, c.ends ? 1 : 0);
         // A window that was never shown leaves the stored maximised state alone.
         EXPECT_EQ(stored(SettingKeys::Maximized), "True");

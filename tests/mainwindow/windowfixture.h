@@ -27,9 +27,10 @@ public:
     int calls = 0;
 };
 
-class FakeInstallerVerifier final : public InstallerVerifier {
+// Answers as told instead of verifying and starting an installer.
+class FakeInstallerStart final : public InstallerStart {
 public:
-    bool verified(const QString &installerPath) override
+    bool startVerified(const QString &installerPath) override
     {
         checkedPaths.append(installerPath);
         return answer;
@@ -52,7 +53,7 @@ protected:
 
     MainWindowServices services()
     {
-        return {prompts, processStart, openFileDialog, popupMenus, processExit, verifier,
+        return {prompts, processStart, openFileDialog, popupMenus, processExit, installerStart,
             updateCheck, windows};
     }
 
@@ -101,7 +102,7 @@ protected:
     FakeOpenFileDialog openFileDialog;
     FakePopupMenuHost popupMenus;
     FakeProcessExit processExit;
-    FakeInstallerVerifier verifier;
+    FakeInstallerStart installerStart;
     FakeUpdateCheck updateCheck;
     FakeWindowHost windows;
 };

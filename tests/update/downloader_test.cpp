@@ -1,5 +1,6 @@
 #include "scriptedhttpserver.h"
 #include "update/downloader.h"
+#include "update/updaterequest.h"
 
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using namespace std::chrono_literals;
 
 const QByteArray installer = QByteArray("new installer ").repeated(5000);
 
@@ -32,7 +35,8 @@ protected:
     QString savePath = folder.filePath("Quake 4 Sentrel Setup.exe");
     ScriptedHttpServer server;
     QNetworkAccessManager network;
-    Downloader downloader{network};
+    // The inactivity limit kept short through the downloader's own setting.
+    Downloader downloader{network, nullptr, 300ms};
     QSignalSpy progress{&downloader, &Downloader::DownloadProgress};
     QSignalSpy errors{&downloader, &Downloader::DownloadError};
     QSignalSpy completions{&downloader, &Downloader::DownloadComplete};
@@ -90,6 +94,106 @@ TEST_F(DownloaderTest, EveryFailedTransferRaisesTheErrorAndLeavesTheFileAlone)
         EXPECT_TRUE(completions.isEmpty()) << c.name;
         EXPECT_EQ(fileContent(), before) << c.name;
     }
+}
+
+// Stock web servers gzip text for a client that offers gzip, and Content-Length then counts
+// the compressed bytes: the download asks for the stored ones instead.
+TEST_F(DownloaderTest, ACompressingServerStillGivesThePublishersBytes)
+{
+    const QByteArray signature = "untrusted comment: signature from minisign secret key\n"
+                                 "RUQAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA==\n";
+    server.gzipWhenOffered();
+    server.route("/s", {200, signature});
+    downloader.BeginDownload(server.url("/s"), savePath);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ended(); }, 5000));
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(fileContent(), signature);
+    ASSERT_EQ(server.requestHeads.size(), 1);
+    EXPECT_TRUE(server.requestHeads[0].contains("\r\nAccept-Encoding: identity"));
+}
+
+// A stalled server ends at the inactivity limit.
+TEST_F(DownloaderTest, AStalledServerEndsTheTransfer)
+{
+    ScriptedHttpServer::Response stalled{200, installer};
+    stalled.stall = true;
+    ScriptedHttpServer::Response silent{200, installer};
+    silent.silent = true;
+    for (const auto &[name, response] :
+        {std::pair{"stalled", stalled}, std::pair{"silent", silent}}) {
+        SCOPED_TRACE(name);
+        errors.clear();
+        server.route("/f", response);
+        downloader.BeginDownload(server.url("/f"), savePath);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ended(); }, 3000));
+        EXPECT_EQ(errors.size(), 1);
+        EXPECT_TRUE(completions.isEmpty());
+        EXPECT_FALSE(QFile::exists(savePath));
+    }
+}
+
+// A stated size over the cap ends the transfer as soon as the headers arrive, long before
+// the inactivity limit would.
+TEST_F(DownloaderTest, AStatedSizeOverTheCapEndsTheTransferAtTheHeaders)
+{
+    Downloader patient{network};
+    QSignalSpy patientErrors{&patient, &Downloader::DownloadError};
+    ScriptedHttpServer::Response overCap{200, installer};
+    overCap.stall = true;
+    overCap.statedLength = Downloader::MaxDownloadSize + 1;
+    server.route("/f", overCap);
+    patient.BeginDownload(server.url("/f"), savePath);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !patientErrors.isEmpty(); }, 3000));
+    EXPECT_FALSE(QFile::exists(savePath));
+}
+
+TEST_F(DownloaderTest, ARedirectOffTheServerIsNotFollowed)
+{
+    ScriptedHttpServer elsewhere;
+    elsewhere.answerEveryPath({200, "another host's installer"});
+    server.route("/here", {200, installer});
+    const struct {
+        const char *name;
+        QByteArray location;
+        bool followed;
+    } cases[] = {
+        {"same server", "/here", true},
+        {"another port", elsewhere.url("/f").toEncoded(), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeOldFile();
+        const QByteArray before = fileContent();
+        errors.clear();
+        completions.clear();
+        ScriptedHttpServer::Response redirect{302, "moved"};
+        redirect.location = c.location;
+        server.route("/f", redirect);
+        downloader.BeginDownload(server.url("/f"), savePath);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ended(); }, 5000));
+        EXPECT_EQ(completions.size(), c.followed ? 1 : 0);
+        EXPECT_EQ(fileContent(), c.followed ? installer : before);
+    }
+    EXPECT_EQ(elsewhere.requests(), 0);
+}
+
+TEST(UpdateRequest, SameOriginIsSameSchemeHostAndPort)
+{
+    const struct {
+        const char *from;
+        const char *to;
+        bool same;
+    } cases[] = {
+        {"https://u.example/a", "https://u.example/b", true},
+        {"https://u.example/a", "https://U.EXAMPLE:443/b", true},
+        {"http://127.0.0.1/a", "http://127.0.0.1:80/b", true},
+        {"https://u.example/a", "http://u.example/a", false},
+        {"http://u.example/a", "https://u.example/a", false},
+        {"https://u.example/a", "https://v.example/a", false},
+        {"https://u.example/a", "https://u.example:8443/a", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(sameOrigin(QUrl(c.from), QUrl(c.to)), c.same) << c.from << " " << c.to;
 }
 
 TEST_F(DownloaderTest, AnUnwritableFolderRaisesTheError)

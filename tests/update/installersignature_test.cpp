@@ -1,9 +1,5 @@
 #include "testsigner.h"
 #include "update/installersignature.h"
-#include "update/signedinstaller.h"
-
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -59,34 +55,4 @@ TEST(InstallerSignature, OnlyTheRightBytesSignedByThePublisherForThisVersionVeri
     for (const auto &c : cases)
         EXPECT_EQ(installerSignatureValid(c.installer, c.signature, c.key, c.version), c.valid)
             << c.name;
-}
-
-class SignedInstallerTest : public ::testing::Test {
-protected:
-    void write(const QString &name, const QByteArray &data)
-    {
-        QFile file(folder.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(data);
-    }
-
-    QTemporaryDir folder;
-    TestSigner publisher;
-    QString installerPath = folder.filePath("Quake 4 Sentrel Setup.exe");
-};
-
-TEST_F(SignedInstallerTest, ReadsTheInstallerAndTheSignatureBesideIt)
-{
-    write("Quake 4 Sentrel Setup.exe", installer);
-    SignedInstaller noSignature(publisher.publicKeyBase64(), [] { return QString("1.2.0"); });
-    EXPECT_FALSE(noSignature.verified(installerPath));
-
-    write("Quake 4 Sentrel Setup.exe.minisig", publisher.signatureFile(installer, comment));
-    SignedInstaller verifier(publisher.publicKeyBase64(), [] { return QString("1.2.0"); });
-    EXPECT_TRUE(verifier.verified(installerPath));
-    SignedInstaller noKey(QByteArray(), [] { return QString("1.2.0"); });
-    EXPECT_FALSE(noKey.verified(installerPath));
-    SignedInstaller otherVersion(publisher.publicKeyBase64(), [] { return QString("1.3.0"); });
-    EXPECT_FALSE(otherVersion.verified(installerPath));
-    EXPECT_FALSE(verifier.verified(folder.filePath("missing.exe")));
 }

@@ -38,11 +38,16 @@ TEST(Manifest, VersionTable)
         {"1.1.2x", false},
         {"inf.0.0", false},
         {"+2.0.0", false},
-        {" 2.0.0", false},
+        {" 2.0.0", true}, // blanks, tabs and line ends around the text are no part of it
+        {"1.1.2\n", true},
+        {"\t1.1.2 \r\n", true},
+        {"1.1.1\n", false},
         {"1e1.0.0", false},
         {"1.1.-2", false},
         {"1.1. 2", false},
-        {"1.1.2\n\n", false},
+        {"1.1.2\n\n", true},
+        {"1.1.2\nx", false},
+        {" \n1\n ", false}, // too short once trimmed
         {"2.x.y", true}, // the major part alone decides
         {"1.1.2.7", true}, // further parts ignored
         {"", false},
@@ -50,6 +55,21 @@ TEST(Manifest, VersionTable)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.body.toStdString());
         EXPECT_EQ(judgeManifest(c.body, RunningVersion).newer, c.newer);
+    }
+}
+
+TEST(Manifest, TheOfferedVersionIsTheThreeNumbersJoined)
+{
+    const struct {
+        QByteArray body;
+        QString offered;
+    } cases[] = {
+        {"1.2.0\n", "1.2.0"}, {"1.2.0\r\n", "1.2.0"}, {"01.02.003", "1.2.3"}, {"1.2.0.9", "1.2.0"},
+        {"2.x.y", ""}, // offered, but names no version an installer can be signed for
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.body.toStdString());
+        EXPECT_EQ(judgeManifest(c.body, RunningVersion).offeredVersion, c.offered);
     }
 }
 
@@ -70,11 +90,61 @@ protected:
 TEST_F(UpdateCheckerTest, AsksTheServerForTheManifest)
 {
     server.answerEveryPath({200, "1.2.0"});
-    UpdateChecker checker(client, server.url(ManifestPath));
+    UpdateChecker checker(client, server.url(ManifestPath), "key");
     EXPECT_TRUE(checker.CheckForUpdate());
     EXPECT_EQ(checker.LatestVersion(), (QStringList{"1", "2", "0"}));
     ASSERT_EQ(server.requestHeads.size(), 1);
     EXPECT_TRUE(server.requestHeads[0].startsWith("GET /downloads/sentrelupdate.txt HTTP/1.1"));
+}
+
+// As stock web servers do: a manifest written on Linux, gzipped for a client that offers
+// gzip. The check asks for the stored bytes, and a revision-only update is offered.
+TEST_F(UpdateCheckerTest, AnLfEndedManifestFromACompressingServerOffersTheRevision)
+{
+    server.gzipWhenOffered();
+    server.answerEveryPath({200, "1.1.2\n"});
+    UpdateChecker checker(client, server.url(ManifestPath), "key");
+    EXPECT_TRUE(checker.CheckForUpdate());
+    EXPECT_EQ(checker.offeredVersion(), "1.1.2");
+    ASSERT_EQ(server.requestHeads.size(), 1);
+    EXPECT_TRUE(server.requestHeads[0].contains("\r\nAccept-Encoding: identity"));
+}
+
+TEST_F(UpdateCheckerTest, WithoutAKeyNoUpdateIsOfferedAndNothingAsked)
+{
+    server.answerEveryPath({200, "2.0.0"});
+    UpdateChecker checker(client, server.url(ManifestPath), QByteArray());
+    EXPECT_FALSE(checker.CheckForUpdate());
+    EXPECT_EQ(server.requests(), 0);
+}
+
+// A redirect is followed on the same scheme, host and port only.
+TEST_F(UpdateCheckerTest, RedirectsStayOnTheServer)
+{
+    ScriptedHttpServer elsewhere;
+    elsewhere.answerEveryPath({200, "9.9.9"});
+    server.route("/moved.txt", {200, "1.2.0"});
+    const QByteArray otherHost
+        = QStringLiteral("http://localhost:%1/m").arg(server.port()).toUtf8();
+    const struct {
+        const char *name;
+        QByteArray location;
+        bool followed;
+    } cases[] = {
+        {"same server, relative", "/moved.txt", true},
+        {"same server, absolute", server.url("/moved.txt").toEncoded(), true},
+        {"another port", elsewhere.url("/m").toEncoded(), false},
+        {"another host name", otherHost, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedHttpServer::Response redirect{302, "moved"};
+        redirect.location = c.location;
+        server.route(ManifestPath, redirect);
+        UpdateChecker checker(client, server.url(ManifestPath), "key");
+        EXPECT_EQ(checker.CheckForUpdate(), c.followed);
+    }
+    EXPECT_EQ(elsewhere.requests(), 0);
 }
 
 TEST_F(UpdateCheckerTest, FailuresAnswerFalse)
@@ -93,7 +163,7 @@ TEST_F(UpdateCheckerTest, FailuresAnswerFalse)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         server.answerEveryPath({c.status, c.body});
-        UpdateChecker checker(client, server.url(ManifestPath));
+        UpdateChecker checker(client, server.url(ManifestPath), "key");
         EXPECT_FALSE(checker.CheckForUpdate());
     }
 }
@@ -109,7 +179,7 @@ TEST(UpdateCheckerStall, StalledAndDrippingServersAnswerFalseWithinTheTimeOuts)
         ScriptedHttpServer::Response response;
         (drip ? response.trickle : response.silent) = true;
         server.answerEveryPath(response);
-        UpdateChecker checker(client, server.url(ManifestPath));
+        UpdateChecker checker(client, server.url(ManifestPath), "key");
         QElapsedTimer clock;
         clock.start();
         EXPECT_FALSE(checker.CheckForUpdate());
@@ -126,7 +196,8 @@ TEST_F(UpdateCheckerTest, AnUnreachableServerAnswersFalse)
         deadPort = gone.port();
     }
     UpdateChecker checker(client,
-        QUrl(QStringLiteral("http://127.0.0.1:%1/downloads/sentrelupdate.txt").arg(deadPort)));
+        QUrl(QStringLiteral("http://127.0.0.1:%1/downloads/sentrelupdate.txt").arg(deadPort)),
+        "key");
     EXPECT_FALSE(checker.CheckForUpdate());
 }
 
@@ -137,7 +208,7 @@ TEST_F(UpdateCheckerTest, ProxySwitchRoutesThroughTheNamedProxyOrDirectly)
     server.answerEveryPath({200, "1.1.2"});
     const QUrl remote(QStringLiteral("http://update.invalid/downloads/sentrelupdate.txt"));
 
-    UpdateChecker viaProxy(client, remote);
+    UpdateChecker viaProxy(client, remote, "key");
     viaProxy.ProxySwitch(true, QStringLiteral("127.0.0.1:%1").arg(server.port()));
     EXPECT_EQ(client.proxy(), QStringLiteral("127.0.0.1:%1").arg(server.port()));
     EXPECT_TRUE(viaProxy.CheckForUpdate());
@@ -145,7 +216,7 @@ TEST_F(UpdateCheckerTest, ProxySwitchRoutesThroughTheNamedProxyOrDirectly)
     EXPECT_TRUE(server.requestHeads[0].startsWith(
         "GET http://update.invalid/downloads/sentrelupdate.txt HTTP/1.1"));
 
-    UpdateChecker direct(client, server.url(ManifestPath));
+    UpdateChecker direct(client, server.url(ManifestPath), "key");
     for (const auto &[isOn, proxy] :
         {std::pair{true, QString()}, std::pair{false, QStringLiteral("127.0.0.1:1")}}) {
         direct.ProxySwitch(isOn, proxy);
@@ -160,7 +231,7 @@ TEST_F(UpdateCheckerTest, ProxySwitchRoutesThroughTheNamedProxyOrDirectly)
 TEST_F(UpdateCheckerTest, ABadProxyTextAnswersFalse)
 {
     server.answerEveryPath({200, "1.1.2"});
-    UpdateChecker checker(client, server.url(ManifestPath));
+    UpdateChecker checker(client, server.url(ManifestPath), "key");
     for (const char *proxy : {"host:abc", "host:70000", "a b", "user@host:8080"}) {
         SCOPED_TRACE(proxy);
         checker.ProxySwitch(true, QString::fromLatin1(proxy));

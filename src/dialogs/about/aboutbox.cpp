@@ -67,6 +67,8 @@ AboutBox::AboutBox(const AboutServices &services, QWidget *parent)
 void AboutBox::Form_Load()
 {
     lblTitle->setText(ProgramTitle);
+    // The design texts, which a stored Language that selects no texts leaves in place.
+    ApplyLanguage(BritishEnglish);
     ApplyLanguage(LanguageIndex());
 }
 

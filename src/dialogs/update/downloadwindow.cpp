@@ -54,6 +54,8 @@ DownloadWindow::DownloadWindow(Setup setup, QWidget *parent)
         Downloader1, &Downloader::DownloadError, this, &DownloadWindow::Downloader1_DownloadError);
     connect(Downloader1, &Downloader::DownloadComplete, this,
         &DownloadWindow::Downloader1_DownloadComplete);
+    // The design texts, which a stored Language that selects no texts leaves in place.
+    ApplyLanguage(BritishEnglish);
     ApplyLanguage(LanguageIndex());
 }
 
@@ -79,7 +81,7 @@ void DownloadWindow::Form_Load()
     lblProgress->setText(m_texts.ConnectingText);
     QDir().mkpath(QFileInfo(m_setup.installerPath).absolutePath());
     Downloader1->BeginDownload(
-        updateServerUrl(m_setup.updateServer, InstallerPath), m_setup.installerPath);
+        updateServerUrl(m_setup.updateServer, InstallerPath), downloadPath(m_setup.installerPath));
     prgBar->setVisible(true);
 }
 
@@ -115,7 +117,7 @@ void DownloadWindow::reject()
 void DownloadWindow::Downloader1_DownloadProgress(
     qint64 CurBytes, qint64 MaxBytes, const QString &SaveFile)
 {
-    if (SaveFile != m_setup.installerPath)
+    if (SaveFile != downloadPath(m_setup.installerPath))
         return;
     prgBar->setMaximum(static_cast<int>(MaxBytes));
     prgBar->setValue(static_cast<int>(CurBytes));
@@ -131,13 +133,15 @@ void DownloadWindow::Downloader1_DownloadError(const QString &)
     QDialog::reject();
 }
 
-// The installer first, then its signature beside it; only both make a download.
+// The installer first, then its signature beside it; only both make a download, which the
+// start-up verifies before it replaces the saved installer.
 void DownloadWindow::Downloader1_DownloadComplete(qint64, const QString &SaveFile)
 {
-    if (SaveFile == m_setup.installerPath) {
+    const QString downloaded = downloadPath(m_setup.installerPath);
+    if (SaveFile == downloaded) {
         Downloader1->BeginDownload(
             updateServerUrl(m_setup.updateServer, InstallerPath + SignatureSuffix),
-            m_setup.installerPath + SignatureSuffix);
+            downloaded + SignatureSuffix);
         return;
     }
     prgBar->setVisible(false);

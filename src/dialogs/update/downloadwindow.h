@@ -15,8 +15,9 @@ class QNetworkAccessManager;
 class QPushButton;
 
 // frmDownload, modal: downloads the offered installer and its signature into the data
-// folder with progress; on success it runs onDownloaded (which sets the main window's
-// DownloadedUpdate) and closes. An error is shown in a box; Cancel and the close box
+// folder, under their download names beside the saved installer (which the start-up
+// replaces only once they verify), with progress; on success it runs onDownloaded (which sets the
+// main window's DownloadedUpdate) and closes. An error is shown in a box; Cancel and the close box
 // abandon the transfer quietly.
 class DownloadWindow final : public QDialog {
     Q_OBJECT
@@ -26,7 +27,7 @@ public:
         Prompts &prompts;
         QUrl updateServer;
         QString offeredVersion;
-        QString installerPath; // where the installer is saved; its signature goes beside it
+        QString installerPath; // the saved installer; the download goes beside it
         std::function<void()> onDownloaded;
     };
 

@@ -60,6 +60,8 @@ UpdateOffer::UpdateOffer(
 
 void UpdateOffer::Form_Load()
 {
+    // The design texts, which a stored Language that selects no texts leaves in place.
+    ApplyLanguage(BritishEnglish);
     ApplyLanguage(LanguageIndex());
     lblCVersion2->setText(runningVersionText());
     lblLVersion2->setText(m_offeredVersion);

@@ -47,6 +47,20 @@ TEST_F(AboutBoxTest, ShowsNameVersionAndTextsOfTheStoredLanguage)
     EXPECT_EQ(control<QLabel>(box, "lblDescription")->textFormat(), Qt::PlainText);
 }
 
+// A stored Language outside 0 to 6 selects no texts: the box keeps its design texts.
+TEST_F(AboutBoxTest, ALanguageThatSelectsNoTextsShowsTheDesignTexts)
+{
+    for (const char *language : {"7", "-1"}) {
+        SCOPED_TRACE(language);
+        MasterQuery::saveSetting(SettingKeys::Language, language);
+        AboutBox box(services());
+        EXPECT_EQ(box.windowTitle(), "About Quake 4 Sentrel");
+        EXPECT_EQ(control<QLabel>(box, "lblVersion")->text(), "Version 1.1.1");
+        EXPECT_EQ(control<QPushButton>(box, "cmdOK")->text(), "OK");
+        EXPECT_FALSE(control<QLabel>(box, "lblDescription")->text().isEmpty());
+    }
+}
+
 TEST_F(AboutBoxTest, SystemInformationStartsTheToolOrSaysItIsMissing)
 {
     registry.set(SysInfoPathKey, "PATH", {Registry::Type::String, "/usr/bin/hardinfo"});

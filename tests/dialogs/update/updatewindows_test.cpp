@@ -5,6 +5,7 @@
 #include "engine/settingkeys.h"
 #include "engine/settingsstore.h"
 #include "update/scriptedhttpserver.h"
+#include "update/signedinstaller.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -57,6 +58,18 @@ TEST_F(UpdateWindowsTest, OfferShowsBothVersionsAndYesOrNoStoreTheCheckBox)
     }
 }
 
+// A stored Language outside 0 to 6 selects no texts: both windows keep their design texts.
+TEST_F(UpdateWindowsTest, ALanguageThatSelectsNoTextsShowsTheDesignTexts)
+{
+    MasterQuery::saveSetting(SettingKeys::Language, "9");
+    UpdateOffer offer("1.2.0", [] {});
+    EXPECT_EQ(offer.windowTitle(), "Quake 4 Sentrel Update Available");
+    EXPECT_EQ(offer.findChild<QPushButton *>("cmdYes")->text(), "Yes");
+    EXPECT_EQ(offer.findChild<QPushButton *>("cmdNo")->text(), "No");
+    EXPECT_FALSE(offer.findChild<QLabel *>("lblUpdate")->text().isEmpty());
+    EXPECT_FALSE(offer.findChild<QCheckBox *>("chkAskAgain")->text().isEmpty());
+}
+
 TEST_F(UpdateWindowsTest, ClosingTheOfferStoresNothing)
 {
     UpdateOffer offer("1.2.0", [] {});
@@ -80,10 +93,19 @@ protected:
     int downloaded = 0;
 };
 
-TEST_F(DownloadWindowTest, DownloadsTheInstallerAndItsSignatureThenSetsTheFlag)
+// The server gzips text for a client that offers gzip, as stock servers do; the window asks
+// for the stored bytes, so what it saves is what the publisher signed. The saved installer
+// stays until the start-up has verified the download.
+TEST_F(DownloadWindowTest, DownloadsTheInstallerAndItsSignatureBesideTheSavedOneThenSetsTheFlag)
 {
+    QFile older(installerPath);
+    ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+    older.write("the saved installer");
+    older.close();
+    const QByteArray signature = "untrusted comment: text that compresses well well well\n";
+    server.gzipWhenOffered();
     server.route("/downloads/Quake 4 Sentrel Setup.exe", {200, installer});
-    server.route("/downloads/Quake 4 Sentrel Setup.exe.minisig", {200, "signature lines"});
+    server.route("/downloads/Quake 4 Sentrel Setup.exe.minisig", {200, signature});
     DownloadWindow window(setup());
     EXPECT_EQ(window.windowTitle(), "Downloading Quake 4 Sentrel v1.2.0");
     window.show();
@@ -92,16 +114,23 @@ TEST_F(DownloadWindowTest, DownloadsTheInstallerAndItsSignatureThenSetsTheFlag)
     EXPECT_EQ(downloaded, 1);
     EXPECT_TRUE(prompts.messages.isEmpty());
     EXPECT_EQ(window.findChild<QLabel *>("lblProgress")->text(), "Complete");
-    QFile saved(installerPath);
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    EXPECT_EQ(saved.readAll(), installer);
-    EXPECT_TRUE(QFile::exists(installerPath + ".minisig"));
+    const auto content = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    };
+    EXPECT_EQ(content(downloadPath(installerPath)), installer);
+    EXPECT_EQ(content(downloadPath(installerPath) + ".minisig"), signature);
+    EXPECT_EQ(content(installerPath), "the saved installer");
 }
 
 TEST_F(DownloadWindowTest, AFailedDownloadShowsTheErrorAndSetsNothing)
 {
+    // A Language outside 0 to 6 still gives the box and the window their design texts.
+    MasterQuery::saveSetting(SettingKeys::Language, "7");
     server.route("/downloads/Quake 4 Sentrel Setup.exe", {404, "<html>no</html>"});
     DownloadWindow window(setup());
+    EXPECT_EQ(window.windowTitle(), "Downloading Quake 4 Sentrel v1.2.0");
+    EXPECT_EQ(window.findChild<QPushButton *>("cmdCancel")->text(), "Cancel");
     window.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 5000));
     EXPECT_EQ(downloaded, 0);
@@ -110,6 +139,7 @@ TEST_F(DownloadWindowTest, AFailedDownloadShowsTheErrorAndSetsNothing)
     EXPECT_EQ(prompts.messages[0].title, "Quake 4 Sentrel Update");
     EXPECT_EQ(prompts.messages[0].icon, Prompts::Icon::Critical);
     EXPECT_FALSE(QFile::exists(installerPath));
+    EXPECT_FALSE(QFile::exists(downloadPath(installerPath)));
 }
 
 TEST_F(DownloadWindowTest, CancelMidTransferShowsNoBoxAndWritesNothing)
