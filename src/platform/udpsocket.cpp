@@ -5,8 +5,8 @@
 #include <QPointer>
 #include <QSocketNotifier>
 
-#include <arpa/inet.h>
 #include <algorithm>
+#include <arpa/inet.h>
 #include <cerrno>
 #include <netinet/in.h>
 #include <optional>
