@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <arpa/inet.h>
+#include <array>
 #include <cerrno>
+#include <charconv>
 #include <netinet/in.h>
 #include <optional>
 #include <sys/socket.h>
@@ -22,23 +24,46 @@ constexpr int MaxDiscardedDatagrams = 4096;
 // Strangers' datagrams read per readable event before the loop gets a turn again.
 constexpr int MaxDroppedPerEvent = 256;
 
-// Four decimal numbers of 0..255 joined by ".".
+// Four decimal numbers of 0..255, of one to three digits each, joined by ".".
 std::optional<uint32_t> parseDottedQuad(QStringView text)
 {
-    const auto parts = text.split(QLatin1Char('.'));
-    if (parts.size() != 4)
-        return std::nullopt;
     uint32_t address = 0;
-    for (QStringView part : parts) {
-        if (part.isEmpty() || part.size() > 3)
+    qsizetype at = 0;
+    for (int part = 0; part < 4; ++part) {
+        if (part > 0 && (at == text.size() || text[at] != QLatin1Char('.')))
             return std::nullopt;
-        bool ok = false;
-        const uint value = part.toUInt(&ok, 10);
-        if (!ok || value > 255)
+        if (part > 0)
+            ++at;
+        uint32_t value = 0;
+        int digits = 0;
+        for (; at < text.size() && text[at] >= QLatin1Char('0') && text[at] <= QLatin1Char('9');
+             ++at) {
+            if (++digits > 3)
+                return std::nullopt;
+            value = value * 10 + (text[at].unicode() - u'0');
+        }
+        if (digits == 0 || value > 255)
             return std::nullopt;
         address = (address << 8) | value;
     }
+    if (at != text.size())
+        return std::nullopt;
     return address;
+}
+
+// The address as the dotted text the system writes; the host text set when it reads the
+// same, so the common case makes no new string.
+QString dottedQuadText(uint32_t address, const QString &hostText)
+{
+    std::array<char, 16> text{};
+    char *end = text.data();
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        end = std::to_chars(end, text.data() + text.size(), (address >> shift) & 0xFF).ptr;
+        if (shift > 0)
+            *end++ = '.';
+    }
+    const QLatin1StringView written(text.data(), end - text.data());
+    return hostText == written ? hostText : QString(written);
 }
 
 // Text made only of digits and dots is meant as an address, never handed to the resolver.
@@ -248,7 +273,7 @@ bool UdpSocket::connectTo(uint32_t address, uint16_t port)
     m_connected = true;
     m_connectedAddress = address;
     m_connectedPort = port;
-    m_connectedHostIP = QHostAddress(static_cast<quint32>(address)).toString();
+    m_connectedHostIP = dottedQuadText(address, m_remoteHost);
     return true;
 }
 
