@@ -97,6 +97,22 @@ void aimAt(UdpSocket &udp, const QString &host, int port)
     udp.setRemotePort(port);
 }
 
+// Aims the socket at the peer, sends a request and has the peer answer it "fresh": that
+// answer is to be the only datagram delivered after the `before` earlier ones.
+void expectOnlyTheAnswerOf(Peer &peer, UdpSocket &udp, ArrivalLog &log, size_t before)
+{
+    const QString address = peer.socket.localAddress().toString();
+    aimAt(udp, address, peer.port());
+    ASSERT_TRUE(udp.sendData("request"));
+    const QNetworkDatagram request = peer.receive();
+    peer.socket.writeDatagram("fresh", request.senderAddress(), request.senderPort());
+    ASSERT_TRUE(log.waitForCount(before + 1));
+    processEventsFor(50);
+    ASSERT_EQ(log.arrivals.size(), before + 1);
+    EXPECT_EQ(log.arrivals[before].data, "fresh");
+    EXPECT_EQ(log.arrivals[before].remoteHostIP, address);
+}
+
 }
 
 TEST(UdpSocket, DeliversAReplyWithTheSenderAddressAndPort)
@@ -259,15 +275,7 @@ TEST(UdpSocket, IgnoresDatagramsFromAnyoneButTheCurrentDestination)
     // elsewhere, is not the new destination's reply.
     server.socket.writeDatagram("late", request.senderAddress(), request.senderPort());
     QThread::msleep(20);
-    aimAt(udp, "127.0.0.28", next.port());
-    ASSERT_TRUE(udp.sendData("request"));
-    const QNetworkDatagram nextRequest = next.receive();
-    next.socket.writeDatagram("fresh", nextRequest.senderAddress(), nextRequest.senderPort());
-    ASSERT_TRUE(log.waitForCount(2));
-    processEventsFor(50);
-    ASSERT_EQ(log.arrivals.size(), 2u);
-    EXPECT_EQ(log.arrivals[1].data, "fresh");
-    EXPECT_EQ(log.arrivals[1].remoteHostIP, "127.0.0.28");
+    expectOnlyTheAnswerOf(next, udp, log, 1);
 }
 
 TEST(UdpSocket, RefusesBadPortsAndAddressesAndStaysClosed)
@@ -574,16 +582,7 @@ TEST(UdpSocket, AKeptPortDeliversNothingQueuedBeforeItsNewRequest)
         }
         QThread::msleep(20); // queued, unread
 
-        Peer &asked = *peers[c.destinations.back()];
-        aimAt(udp, asked.socket.localAddress().toString(), asked.port());
-        ASSERT_TRUE(udp.sendData("request"));
-        const QNetworkDatagram request = asked.receive();
-        asked.socket.writeDatagram("fresh", request.senderAddress(), request.senderPort());
-        ASSERT_TRUE(log.waitForCount(1));
-        processEventsFor(50);
-        ASSERT_EQ(log.arrivals.size(), 1u);
-        EXPECT_EQ(log.arrivals[0].data, "fresh");
-        EXPECT_EQ(log.arrivals[0].remoteHostIP, asked.socket.localAddress().toString());
+        expectOnlyTheAnswerOf(*peers[c.destinations.back()], udp, log, 0);
         EXPECT_EQ(udp.droppedDatagrams(), stale);
         udp.setKeepPort(false);
         udp.close();
