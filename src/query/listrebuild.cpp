@@ -89,7 +89,7 @@ size_t serverIndexOfPlayerRow(const RowStore &store, int i)
 void refreshCounter(QString &counter, int rowCount, const QString &foundText)
 {
     if (!counter.isEmpty())
-        counter = QString::number(rowCount) + QLatin1Char(' ') + foundText;
+        counter = counterText(rowCount, foundText);
 }
 
 enum class CustomStep { Applied, LeftOut };

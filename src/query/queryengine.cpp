@@ -98,8 +98,10 @@ void QueryEngine::showQueryRunning()
     m_state.lblAboutEnabled = false;
 }
 
+// The query is over, so its sockets' ports go back to the system too.
 void QueryEngine::restoreButtons()
 {
+    m_pool.releasePorts();
     m_state.cmdCancel = {false, false};
     m_state.cmdFav = {true, true};
     m_state.cmdGet = {true, true};

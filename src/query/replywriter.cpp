@@ -145,9 +145,7 @@ void QueryEngine::refreshServerRow(int displayedRow, int storeIndex)
 
 void QueryEngine::writeCounters()
 {
-    m_state.lblServers = QString::number(m_lists.lstServerList.rowCount()) + QLatin1Char(' ')
-        + m_texts.ServersFoundText;
-    m_state.lblPlayers = QString::number(m_lists.lstPlayerList.rowCount()) + QLatin1Char(' ')
-        + m_texts.PlayersFoundText;
+    m_state.lblServers = counterText(m_lists.lstServerList.rowCount(), m_texts.ServersFoundText);
+    m_state.lblPlayers = counterText(m_lists.lstPlayerList.rowCount(), m_texts.PlayersFoundText);
     changed();
 }

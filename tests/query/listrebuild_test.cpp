@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 struct ServerFixture {
@@ -253,4 +255,26 @@ TEST(DisplayedRows, ShortOrDamagedStoreRowsGiveEmptyCells)
     EXPECT_EQ(displayedPlayerRow(empty, 1, shownServerCellsOfPlayerRow(empty)).cellCount(), 11);
 }
 
+}
+
+TEST(DisplayedRows, PlayersCellIsPlayersSlashMaximum)
+{
+    struct Case {
+        int players;
+        int maxPlayers;
+        const char *text;
+    };
+    const Case cases[]
+        = {{0, 0, "0/0"}, {16, 32, "16/32"}, {3, -1, "3/-1"}, {32767, -32768, "32767/-32768"},
+            {std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+                "-2147483648/2147483647"}};
+    for (const Case &c : cases)
+        EXPECT_EQ(playersCellText(c.players, c.maxPlayers), QString::fromLatin1(c.text));
+}
+
+TEST(DisplayedRows, CounterIsTheCountABlankAndTheFoundText)
+{
+    EXPECT_EQ(counterText(0, "servers found"), "0 servers found");
+    EXPECT_EQ(counterText(200000, "players found"), "200000 players found");
+    EXPECT_EQ(counterText(std::numeric_limits<int>::max(), ""), "2147483647 ");
 }

@@ -504,3 +504,32 @@ TEST_F(EngineTest, RefreshRebuildsPlayersWithoutTheCustomFilters)
     engine.UpdatePlayerList();
     EXPECT_EQ(lstPlayerList.rowCount(), 1);
 }
+
+// The query's sockets stay bound while it runs; once it is over, their ports are free again.
+TEST_F(EngineTest, QueryPortsAreFreeOnceTheQueryEnds)
+{
+    struct Case {
+        const char *what;
+        bool cancel;
+    };
+    for (const Case c : {Case{"done", false}, Case{"cancelled", true}}) {
+        SCOPED_TRACE(c.what);
+        setSpeed(0);
+        const QString address = QStringLiteral("127.0.1.20");
+        const int serverPort = Loopback::freePortRange(1, 31100);
+        auto server = gameServer(address, serverPort, [] { return simpleStatus("Fav", 1, 8); });
+        writeFavourites(
+            address.toLatin1() + ":" + QByteArray::number(serverPort) + "\x01\x01S\r\n");
+        engine.cmdFav_Click();
+        if (c.cancel)
+            engine.cmdCancel_Click();
+        else
+            ASSERT_TRUE(waitForStatus("Done"));
+        for (int i = 0; i <= engine.MaxSocketIndex(); ++i) {
+            QUdpSocket probe;
+            EXPECT_TRUE(probe.bind(QHostAddress::AnyIPv4, static_cast<quint16>(startPort + i),
+                QUdpSocket::DontShareAddress))
+                << i;
+        }
+    }
+}
