@@ -36,7 +36,8 @@ QChar *writeLowered(QChar *out, QStringView text)
 }
 
 // The rows' texts as separators and lower-cased texts, with each row's offset after base.
-QString segments(const std::vector<QStringView> &texts, std::vector<uint32_t> &starts, qsizetype base)
+QString segments(
+    const std::vector<QStringView> &texts, std::vector<uint32_t> &starts, qsizetype base)
 {
     qsizetype size = 0;
     for (const QStringView text : texts)
@@ -120,7 +121,8 @@ int FindIndex::Block::firstHit(QStringView pattern, int from) const
 FindIndex::Place FindIndex::locate(int i) const
 {
     if (i >= m_rows)
-        return {static_cast<int>(m_blocks.size()) - 1, m_blocks.empty() ? 0 : m_blocks.back().rows()};
+        return {
+            static_cast<int>(m_blocks.size()) - 1, m_blocks.empty() ? 0 : m_blocks.back().rows()};
     const int block
         = static_cast<int>(std::upper_bound(m_firsts.begin(), m_firsts.end(), i) - m_firsts.begin())
         - 1;
@@ -142,20 +144,31 @@ void FindIndex::rebuild()
     m_blocks.clear();
     m_rows = m_model.rowCount();
     m_blocks.reserve(size_t((m_rows + FreshBlockRows - 1) / FreshBlockRows));
+    // The rows of a block are gathered before their texts are read, and each text is asked
+    // for ahead of its reading: the texts of a big list lie all over the heap.
+    std::vector<const ListRow *> rows;
+    rows.reserve(FreshBlockRows);
     std::vector<QStringView> texts;
     texts.reserve(FreshBlockRows);
     const auto flush = [&] {
+        for (const ListRow *row : rows)
+            __builtin_prefetch(row->cells.constData());
+        for (const ListRow *row : rows) {
+            texts.push_back(row->cell(0));
+            __builtin_prefetch(texts.back().data());
+        }
         Block &block = m_blocks.emplace_back();
         block.starts.reserve(texts.size());
         block.texts = segments(texts, block.starts, 0);
         texts.clear();
+        rows.clear();
     };
     m_model.forEachRow([&](const ListRow &row) {
-        texts.push_back(row.cell(0));
-        if (texts.size() == FreshBlockRows)
+        rows.push_back(&row);
+        if (rows.size() == FreshBlockRows)
             flush();
     });
-    if (!texts.empty())
+    if (!rows.empty())
         flush();
     renumberFrom(0);
 }
@@ -170,8 +183,8 @@ void FindIndex::rowsInserted(int first, int last)
     texts.reserve(size_t(last - first + 1));
     for (int i = first; i <= last; ++i)
         texts.push_back(m_model.row(i + 1).cell(0));
-    const qsizetype at
-        = place.row < block.rows() ? qsizetype(block.starts[size_t(place.row)]) : block.texts.size();
+    const qsizetype at = place.row < block.rows() ? qsizetype(block.starts[size_t(place.row)])
+                                                  : block.texts.size();
     std::vector<uint32_t> starts;
     starts.reserve(texts.size());
     const QString inserted = segments(texts, starts, at);
@@ -212,7 +225,8 @@ void FindIndex::rowsRemoved(int first, int last)
         const qsizetype from = block.starts[size_t(place.row)];
         const qsizetype length = block.end(place.row + rows - 1) - from;
         block.texts.remove(from, length);
-        block.starts.erase(block.starts.begin() + place.row, block.starts.begin() + place.row + rows);
+        block.starts.erase(
+            block.starts.begin() + place.row, block.starts.begin() + place.row + rows);
         shiftStarts(block.starts, size_t(place.row), -length);
         m_rows -= rows;
         count -= rows;
