@@ -2,8 +2,11 @@
 
 #include "lists/listmodel.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace {
 
@@ -35,21 +38,26 @@ QChar *writeLowered(QChar *out, QStringView text)
     return out;
 }
 
-// The rows' texts as separators and lower-cased texts, with each row's offset after base.
-QString segments(
-    const std::vector<QStringView> &texts, std::vector<uint32_t> &starts, qsizetype base)
+qsizetype segmentsSize(std::span<const QStringView> texts)
 {
     qsizetype size = 0;
     for (const QStringView text : texts)
         size += 1 + text.size();
-    QString joined(size, Qt::Uninitialized);
-    QChar *out = joined.data();
+    return size;
+}
+
+// Writes the rows' texts at offset at of joined, which has room for them, as separators
+// and lower-cased texts; each row's offset goes into starts from first on.
+void writeSegments(QString &joined, qsizetype at, std::span<const QStringView> texts,
+    std::vector<uint32_t> &starts, size_t first)
+{
+    QChar *const begin = joined.data();
+    QChar *out = begin + at;
     for (const QStringView text : texts) {
-        starts.push_back(static_cast<uint32_t>(base + (out - joined.constData())));
+        starts[first++] = static_cast<uint32_t>(out - begin);
         *out++ = Separator;
         out = writeLowered(out, text);
     }
-    return joined;
 }
 
 void shiftStarts(std::vector<uint32_t> &starts, size_t from, qsizetype by)
@@ -158,8 +166,9 @@ void FindIndex::rebuild()
             __builtin_prefetch(texts.back().data());
         }
         Block &block = m_blocks.emplace_back();
-        block.starts.reserve(texts.size());
-        block.texts = segments(texts, block.starts, 0);
+        block.texts = QString(segmentsSize(texts), Qt::Uninitialized);
+        block.starts.resize(texts.size());
+        writeSegments(block.texts, 0, texts, block.starts, 0);
         texts.clear();
         rows.clear();
     };
@@ -179,18 +188,22 @@ void FindIndex::rowsInserted(int first, int last)
         m_blocks.emplace_back();
     const Place place = locate(first);
     Block &block = m_blocks[size_t(place.block)];
-    std::vector<QStringView> texts;
-    texts.reserve(size_t(last - first + 1));
-    for (int i = first; i <= last; ++i)
-        texts.push_back(m_model.row(i + 1).cell(0));
+    // A reply's rows at a time, as a rule.
+    QVarLengthArray<QStringView, 32> texts;
+    m_model.forEachRow(first + 1, last + 1, [&](const ListRow &row) { texts.append(row.cell(0)); });
+    const qsizetype size = segmentsSize(texts);
     const qsizetype at = place.row < block.rows() ? qsizetype(block.starts[size_t(place.row)])
                                                   : block.texts.size();
-    std::vector<uint32_t> starts;
-    starts.reserve(texts.size());
-    const QString inserted = segments(texts, starts, at);
-    block.texts.insert(at, inserted);
-    shiftStarts(block.starts, size_t(place.row), inserted.size());
-    block.starts.insert(block.starts.begin() + place.row, starts.begin(), starts.end());
+    const qsizetype oldSize = block.texts.size();
+    // Room grown by half at a time: a block takes rows a reply at a time.
+    if (oldSize + size > block.texts.capacity())
+        block.texts.reserve(std::max(oldSize + size, block.texts.capacity() * 3 / 2));
+    block.texts.resize(oldSize + size);
+    QChar *const data = block.texts.data();
+    std::copy_backward(data + at, data + oldSize, data + oldSize + size);
+    shiftStarts(block.starts, size_t(place.row), size);
+    block.starts.insert(block.starts.begin() + place.row, size_t(texts.size()), 0);
+    writeSegments(block.texts, at, texts, block.starts, size_t(place.row));
     m_rows += last - first + 1;
     if (block.rows() > MaxBlockRows)
         split(place.block);

@@ -59,6 +59,11 @@ public:
     void setCellTag(int i, int c, const QString &tag);
     const ListRow &row(int i) const; // i must be in 1 .. rowCount()
     template<typename Visit> void forEachRow(Visit visit) const { m_rows.forEach(visit); }
+    // Rows first .. last, which must be in range.
+    template<typename Visit> void forEachRow(int first, int last, Visit visit) const
+    {
+        m_rows.forEach(first - 1, last, visit);
+    }
     quint64 rowId(int i) const; // 0 when out of range
     int indexOfId(quint64 id) const; // 1-based, 0 when no row has it (a linear scan)
 
