@@ -111,6 +111,15 @@ ListRow rowOf(int n)
     return ListRow{{nameOf(n), QStringLiteral("clan%1").arg(n % 3)}};
 }
 
+// The rows of one reply's players, added together.
+std::vector<ListRow> replyRows(int first = 0)
+{
+    std::vector<ListRow> reply;
+    for (int n = first; n < first + 16; ++n)
+        reply.push_back(rowOf(n));
+    return reply;
+}
+
 // Rows over several blocks of the index.
 void fill(ListModel &model, int rows)
 {
@@ -155,13 +164,7 @@ TEST(FindIndexUpkeep, EveryKindOfChangeLeavesTheSameResultsAsASearchFromScratch)
     };
     const ChangeCase cases[] = {
         {"rows arrive at the end", [&](ListModel &model) { addAt(model, 40); }},
-        {"a reply's rows arrive together",
-            [](ListModel &model) {
-                std::vector<ListRow> reply;
-                for (int n = 0; n < 16; ++n)
-                    reply.push_back(ListRow{{QStringLiteral("Arriving%1").arg(n)}});
-                model.addRows(std::move(reply));
-            }},
+        {"a reply's rows arrive together", [](ListModel &model) { model.addRows(replyRows()); }},
         {"many rows arrive together",
             [](ListModel &model) {
                 std::vector<ListRow> rows;
@@ -183,10 +186,7 @@ TEST(FindIndexUpkeep, EveryKindOfChangeLeavesTheSameResultsAsASearchFromScratch)
         {"a reply's rows arrive into a sorted list",
             [](ListModel &model) {
                 model.setSorted(true);
-                std::vector<ListRow> reply;
-                for (int n = 0; n < 16; ++n)
-                    reply.push_back(ListRow{{QStringLiteral("Arriving%1").arg(n)}});
-                model.addRows(std::move(reply));
+                model.addRows(replyRows());
             }},
         {"row texts are rewritten",
             [](ListModel &model) {
@@ -269,13 +269,10 @@ TEST(FindIndexUpkeep, ALongRunOfMixedChangesKeepsTheIndexRight)
         switch (random() % 8) {
         case 0:
         case 1: model.addRow(rowOf(made++)); break;
-        case 2: {
-            std::vector<ListRow> reply;
-            for (int n = 0; n < 16; ++n)
-                reply.push_back(rowOf(made++));
-            model.addRows(std::move(reply));
+        case 2:
+            model.addRows(replyRows(made));
+            made += 16;
             break;
-        }
         case 3: model.setCell(anyRow(), 0, nameOf(made++)); break;
         case 4: model.removeRow(anyRow()); break;
         case 5: model.setSorted(random() % 2 == 0); break;
