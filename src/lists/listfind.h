@@ -16,8 +16,8 @@ class ListModel;
 // The find text as the comparison uses it: lower-cased character by character.
 QString findKey(QStringView text);
 
-// The lower-cased row texts of one list in a few hundred blocks of memory, so that a
-// keystroke reads 200,000 names without chasing a pointer per row. The index follows every
+// The lower-cased row texts of one list in blocks of memory of a few hundred rows each, so
+// that a keystroke reads 200,000 names without chasing a pointer per row. The index follows every
 // change of the list as it happens (rows added, removed or sorted, cells written, a reset),
 // touching only the block of a changed row, so a keystroke never waits for it.
 class FindIndex final : public QObject {
