@@ -212,16 +212,27 @@ void FindIndex::rowsInserted(int first, int last)
 
 void FindIndex::split(int block)
 {
+    const bool last = size_t(block) + 1 == m_blocks.size();
     const Block whole = std::move(m_blocks[size_t(block)]);
+    // Pieces of about the fresh size, the rows spread evenly over them.
+    const int count = std::max(1, whole.rows() / FreshBlockRows);
     std::vector<Block> pieces;
-    for (int from = 0; from < whole.rows(); from += FreshBlockRows) {
-        const int to = std::min(whole.rows(), from + FreshBlockRows);
+    for (int n = 0; n < count; ++n) {
+        const auto from = static_cast<int>(qint64(n) * whole.rows() / count);
+        const auto to = static_cast<int>(qint64(n + 1) * whole.rows() / count);
         const qsizetype begin = whole.starts[size_t(from)];
         Block &piece = pieces.emplace_back();
         piece.texts = whole.texts.mid(begin, whole.end(to - 1) - begin);
         piece.starts.reserve(size_t(to - from));
         for (int row = from; row < to; ++row)
             piece.starts.push_back(static_cast<uint32_t>(whole.starts[size_t(row)] - begin));
+    }
+    if (last) {
+        // The rows of the next replies go there: room for as many again, taken at once, as
+        // big blocks are dear to take from a heap full of a query's small strings.
+        Block &end = pieces.back();
+        end.texts.reserve(2 * end.texts.size());
+        end.starts.reserve(MaxBlockRows + 1);
     }
     m_blocks.erase(m_blocks.begin() + block);
     m_blocks.insert(m_blocks.begin() + block, std::make_move_iterator(pieces.begin()),
