@@ -1,7 +1,9 @@
 // A filter change against a big query: 10,000 servers with 20 variables each and 200,000
 // players listed, five custom filter rows in the filter window. One change rebuilds both
-// displayed lists; a key release in the maximum-ping box with its switch ticked does the same.
+// displayed lists and the find indexes over them; a key release in the maximum-ping box with its
+// switch ticked does the same.
 #include "dialogs/filters/filterwindow.h"
+#include "lists/listfind.h"
 #include "listviews/listview.h"
 #include "platform/ui/popupmenu.h"
 #include "query/displayedrows.h"
@@ -97,6 +99,9 @@ public:
     QueryStores stores = bigStores();
     ListView lstServerList;
     ListView lstPlayerList;
+    // The find box's indexes, which follow every rebuild.
+    FindIndex serverIndex{lstServerList.model()};
+    FindIndex playerIndex{lstPlayerList.model()};
     const FilterStore *filters = nullptr;
     QString lblServers = QStringLiteral("0 servers found");
     QString lblPlayers = QStringLiteral("0 players found");

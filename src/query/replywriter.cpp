@@ -8,6 +8,8 @@
 #include "query/listrebuild.h"
 #include "query/serverpanes.h"
 
+#include <vector>
+
 namespace {
 
 int rowWithAddress(const ListModel &list, const QString &address)
@@ -76,6 +78,7 @@ void QueryEngine::writeReply(const ParsedReply &reply, bool single, const QStrin
         QString(), QString(), QString(), QString(), QString(), QString(), bots};
     QStringList shownServerCells;
     const qsizetype records = std::min<qsizetype>(reply.RecordCount, reply.Records.size());
+    std::vector<ListRow> shownPlayers;
     for (qsizetype j = 0; j < records; ++j) {
         const PlayerRecord &player = reply.Records[j];
         ListRow row;
@@ -88,8 +91,10 @@ void QueryEngine::writeReply(const ParsedReply &reply, bool single, const QStrin
             continue;
         if (shownServerCells.isEmpty())
             shownServerCells = shownServerCellsOfPlayerRow(m_stores.ltvPlayerList.row(added));
-        m_lists.lstPlayerList.addRow(displayedPlayerRow(row, added, shownServerCells));
+        shownPlayers.push_back(displayedPlayerRow(row, added, shownServerCells));
     }
+    // One insertion for the reply's players: the views then do their bookkeeping once.
+    m_lists.lstPlayerList.addRows(std::move(shownPlayers));
 
     ServerPlayers serverPlayers{reply.Records, reply.RecordCount};
     if (refreshed == -1) {
