@@ -65,7 +65,8 @@ public:
     EditorList &editorList() { return *m_editorList; }
 
 signals:
-    // After every change the user makes and it saves: the lists the change concerns.
+    // After a change of the user's is saved, when it concerns the displayed lists: the lists
+    // to rebuild.
     void filtersChanged(RebuiltLists lists);
 
 protected:
