@@ -2,8 +2,8 @@
 
 #include "controls/historybox.h"
 #include "controls/listscroll.h"
+#include "controls/windowopener.h"
 #include "controls/windowsize.h"
-#include "dialogs/windowhost.h"
 #include "engine/settingkeys.h"
 #include "engine/settingsstore.h"
 #include "entryhistories.h"

@@ -1,5 +1,4 @@
 #include "enginefixture.h"
-#include "fakefilterstore.h"
 
 #include "engine/datafolder.h"
 #include "engine/favouritesfile.h"
@@ -480,18 +479,29 @@ TEST_F(EngineTest, RefreshRebuildsPlayersWithoutTheCustomFilters)
     auto master = Loopback::master(
         address, {masterRecord(address, serverPort), masterRecord(address, serverPort + 1)});
     ASSERT_TRUE(master->bound());
-    FakeFilterStore filters;
+    FilterSettings filters;
     filters.rows = {{"si_pure", "1"}}; // "Hidden" reports 0, "Shown" nothing at all
     filters.rows.append(FilterRow{"si_name", "shown"});
-    engine.setFilterStore(&filters);
+    // Read once per rebuild and once per reply, not once per server or player: a copy of
+    // a long list for each of many servers stalls the window.
+    int reads = 0;
+    engine.setFilterSource([&] {
+        ++reads;
+        return filters;
+    });
 
     engine.cmdGet_Click();
     ASSERT_TRUE(waitForStatus("Done"));
     EXPECT_TRUE(lstServerList.rowCount() == 0 && lstPlayerList.rowCount() == 0);
 
+    EXPECT_EQ(reads, 2);
+
     filters.rows = {{"si_name", "shown"}};
+    reads = 0;
     engine.UpdateServerList();
+    EXPECT_EQ(reads, 1);
     engine.UpdatePlayerList();
+    EXPECT_EQ(reads, 2);
     ASSERT_EQ(column(lstServerList, 0), QStringList({"Shown"}));
     ASSERT_EQ(lstPlayerList.rowCount(), 1);
 
@@ -501,6 +511,7 @@ TEST_F(EngineTest, RefreshRebuildsPlayersWithoutTheCustomFilters)
     ASSERT_TRUE(QTest::qWaitFor([&] { return lstPlayerList.rowCount() == 3; }, 3000));
     EXPECT_EQ(engine.state().lblPlayers, "3 players found");
     EXPECT_EQ(column(lstServerList, 0), QStringList({"Shown"}));
+    EXPECT_EQ(reads, 4); // the refresh's rebuild, then its reply
     engine.UpdatePlayerList();
     EXPECT_EQ(lstPlayerList.rowCount(), 1);
 }
