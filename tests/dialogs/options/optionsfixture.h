@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/fakeopenfiledialog.h"
 #include "common/fakeprompts.h"
 #include "common/fakeupdatecheck.h"
 #include "common/fakewindowhost.h"
@@ -8,7 +9,6 @@
 #include "engine/datafolder.h"
 #include "engine/settingsstore.h"
 #include "engine/themes.h"
-#include "platform/ui/fakeopenfiledialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
