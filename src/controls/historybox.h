@@ -10,7 +10,8 @@ class QStyledItemDelegate;
 // An editable combo box holding one of the entry histories (player name, password, find).
 // It keeps the edit text whenever the history changes (Qt would replace it when the first
 // item is added or an item is removed), has no completer, never inserts on Enter by
-// itself, and reports key releases with the original's key codes and shift bits.
+// itself, and reports key releases as virtual-key codes and shift bits
+// (platform/inputcodes.h).
 class HistoryBox final : public QComboBox {
     Q_OBJECT
 public:

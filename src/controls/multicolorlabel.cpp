@@ -7,7 +7,7 @@
 
 namespace {
 
-// The first character starts after the width of the original's template label.
+// The first character starts 3 pixels in from the label's left edge.
 constexpr int LeftMarginPixels = 3;
 
 } // namespace

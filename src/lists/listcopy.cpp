@@ -1,5 +1,6 @@
 #include "lists/listcopy.h"
 
+#include "engine/passwordmask.h"
 #include "lists/listmodel.h"
 
 #include <algorithm>
@@ -100,9 +101,4 @@ std::optional<QString> listCopyText(const ListModel &model, const CopyRequest &r
         break;
     }
     return text.take();
-}
-
-QString passwordMask(const QString &password)
-{
-    return QString(password.size(), u'*');
 }

@@ -35,6 +35,3 @@ struct CopyRequest {
 // list (in the main window the pointer can bring it over from a wider list). The caller
 // then leaves the clipboard as it was. Copy Column and Copy All of an empty list give "".
 std::optional<QString> listCopyText(const ListModel &model, const CopyRequest &request);
-
-// A password as the lists show and copy it: one '*' per character.
-QString passwordMask(const QString &password);

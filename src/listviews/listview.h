@@ -14,8 +14,9 @@
 
 // The one list control of the program: a report view of its own ListModel. Rows are
 // 1-based (0 means none); columns are 0-based indices in creation order. Events come
-// as signals in the original's terms: buttons 1 left, 2 right, 4 middle; shift bits
-// 1 Shift, 2 Ctrl, 4 Alt; coordinates in twips (15 to a pixel) within this widget.
+// as signals in the codes of platform/inputcodes.h: buttons 1 left, 2 right, 4 middle;
+// shift bits 1 Shift, 2 Ctrl, 4 Alt; coordinates in twips (15 to a pixel) within this
+// widget.
 // selectRow, rowHeight and model hide QTableView's members of the same names on purpose:
 // the list's users count rows from 1 and work with the ListModel.
 class ListView final : public QTableView {

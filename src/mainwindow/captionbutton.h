@@ -2,8 +2,8 @@
 
 #include <QPushButton>
 
-// A command button whose caption wraps onto a second line when it does not fit, as the
-// captions of the original buttons do; text() stays the caption as given.
+// A command button whose caption wraps at word breaks onto as many lines as its height
+// holds when one line does not fit; text() stays the caption as given.
 class CaptionButton final : public QPushButton {
     Q_OBJECT
 public:

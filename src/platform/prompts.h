@@ -11,7 +11,7 @@ class Prompts {
 public:
     enum class Buttons { Ok, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
     enum class Icon { None, Critical, Question, Exclamation, Information };
-    // The original's answer codes.
+    // Each answer keeps a fixed code, 1 Ok to 7 No.
     enum class Answer { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
 
     virtual ~Prompts() = default;

@@ -19,7 +19,8 @@ std::optional<double> versionPart(QStringView text)
     return value;
 }
 
-// The lazy test, major first: each part is converted only when reached.
+// Major first, each part converted only when the test reaches it: a part that is no
+// number fails the check only when the parts before it did not already say newer.
 std::optional<bool> isNewer(const QStringList &parts, const ProgramVersion &running)
 {
     const std::optional<double> major = versionPart(parts[0]);

@@ -8,7 +8,7 @@
 
 namespace {
 
-// The most a value read holds, as the original's buffer did.
+// The most bytes a value read may hold; a longer value is not read: GetKeyValue fails.
 constexpr qsizetype ValueBufferSize = 1024;
 
 QString numberText(const QByteArray &bytes)

@@ -1,5 +1,5 @@
+#include "common/fakeopenfiledialog.h"
 #include "controls/browsedialog.h"
-#include "platform/ui/fakeopenfiledialog.h"
 
 #include <gtest/gtest.h>
 

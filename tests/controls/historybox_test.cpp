@@ -151,7 +151,7 @@ TEST_F(HistoryBoxTest, BackspaceOnAPickedItemRemovesItEvenThoughItEditsTheText)
     EXPECT_EQ(m_box.currentText(), QString());
 }
 
-TEST_F(HistoryBoxTest, KeyUpSpeaksTheOriginalCodes)
+TEST_F(HistoryBoxTest, KeyUpSpeaksVirtualKeyCodesAndShiftBits)
 {
     const struct {
         Qt::Key key;

@@ -1,6 +1,8 @@
 #include "common/captionfit.h"
 #include "common/fakeappearancehost.h"
+#include "common/fakeopenfiledialog.h"
 #include "common/fakeoutside.h"
+#include "common/fakeprocessstart.h"
 #include "common/fakeprompts.h"
 #include "common/fakeregistry.h"
 #include "common/fakeupdatecheck.h"
@@ -11,13 +13,11 @@
 #include "dialogs/options/optionsdialog.h"
 #include "dialogs/update/downloadwindow.h"
 #include "dialogs/update/updateoffer.h"
-#include "engine/fakeprocessstart.h"
 #include "engine/protectedtext.h"
 #include "engine/settingkeys.h"
 #include "engine/settingsstore.h"
 #include "listviews/fakepopupmenu.h"
 #include "localisation/languageindex.h"
-#include "platform/ui/fakeopenfiledialog.h"
 #include "update/scriptedhttpserver.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "engine/gamelaunch.h"
 
-#include "fakeprocessstart.h"
+#include "common/fakeprocessstart.h"
 
 #include <QDir>
 #include <QFile>

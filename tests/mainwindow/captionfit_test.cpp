@@ -21,8 +21,8 @@ CaptionFit buttonFit(const CaptionButton &button, int language)
 } // namespace
 
 // The design rectangles were drawn for an 8-point face: with the window's font, the tightest
-// caption each button and label gets over the seven languages fits its place (a button's on
-// the lines its height holds, as the original's wrapped), and the name captions end before
+// caption each button and label gets over the seven languages fits its place (a button's
+// wrapped onto the lines its height holds), and the name captions end before
 // their colour labels, which would cover them.
 TEST_F(WindowTest, EveryCaptionOfEveryLanguageFitsItsDesignRectangle)
 {

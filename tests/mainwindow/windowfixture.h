@@ -1,7 +1,8 @@
 #pragma once
 
-#include "../engine/fakeprocessstart.h"
 #include "../listviews/fakepopupmenu.h"
+#include "common/fakeopenfiledialog.h"
+#include "common/fakeprocessstart.h"
 #include "common/fakeprompts.h"
 #include "common/fakeupdatecheck.h"
 #include "common/fakewindowopener.h"
@@ -9,7 +10,6 @@
 #include "mainwindow/mainwindow.h"
 #include "platform/installer.h"
 #include "platform/processexit.h"
-#include "platform/ui/fakeopenfiledialog.h"
 #include "query/queryengine.h"
 
 #include <QSettings>

@@ -1,6 +1,6 @@
+#include "common/fakeprocessstart.h"
 #include "common/fakeprompts.h"
 #include "common/fakeregistry.h"
-#include "engine/fakeprocessstart.h"
 #include "update/systeminfo.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/colourmodel.h"
-#include "pickermode.h"
+#include "engine/pickermode.h"
 
 #include <QImage>
 #include <QPoint>

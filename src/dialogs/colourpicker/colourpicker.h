@@ -2,8 +2,8 @@
 
 #include "colourpainters.h"
 #include "engine/colourmodel.h"
+#include "engine/pickermode.h"
 #include "localisation/colourpickertexts.h"
-#include "pickermode.h"
 
 #include <QDialog>
 #include <QLineF>

@@ -6,7 +6,7 @@
 
 // A drawing surface of the colour picker with a persistent image: painting goes into the
 // image and a redraw shows it. Mouse positions are reported in whole pixels of the image
-// (the origin at its top left, inside the border); keys as the original's key codes. A
+// (the origin at its top left, inside the border); keys as virtual-key codes. A
 // surface without an image is a transparent area that only takes the mouse.
 class ColourSurface final : public QWidget {
     Q_OBJECT

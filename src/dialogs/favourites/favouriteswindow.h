@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/favourites/favouritepassword.h"
+#include "engine/favouritepassword.h"
 #include "localisation/favouritestexts.h"
 
 #include <QDialog>

@@ -49,7 +49,7 @@ public:
     // The shut-down's unload: lets the close through and saves the column layout.
     void unload();
 
-    // Handlers, public for the window's users and tests as the original's were.
+    // Handlers, public: the program and the tests call them as the controls' events do.
     void chkIncludeEmpty_Click();
     void chkIncludeFull_Click();
     void chkIncludePassworded_Click();

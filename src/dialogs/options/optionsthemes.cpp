@@ -52,8 +52,8 @@ void OptionsDialog::fillThemePage()
         SaveTheme(QStringLiteral("Default"));
 }
 
-// The list keeps its names in alphabetical order, ignoring case as the original's sorted
-// list did; an equal name goes after the ones already there.
+// The list keeps its names in alphabetical order, ignoring case; a name that compares equal
+// goes after the ones already there.
 void OptionsDialog::insertThemeName(const QString &name)
 {
     int at = 0;

@@ -121,7 +121,7 @@ void DownloadWindow::Downloader1_DownloadProgress(
         return;
     prgBar->setMaximum(static_cast<int>(MaxBytes));
     prgBar->setValue(static_cast<int>(CurBytes));
-    // The text's lone CR ends its first line, as the original's label showed it.
+    // The text's lone CR ends its first line: the label shows it on two lines.
     lblProgress->setText(downloadProgressText(m_texts, m_setup.offeredVersion, CurBytes, MaxBytes)
                              .replace(QLatin1Char('\r'), QLatin1Char('\n')));
 }

@@ -1,8 +1,8 @@
 #include "common/fakeoutside.h"
+#include "common/fakeprocessstart.h"
 #include "common/fakeprompts.h"
 #include "common/fakeregistry.h"
 #include "dialogs/about/aboutbox.h"
-#include "engine/fakeprocessstart.h"
 #include "engine/settingkeys.h"
 #include "engine/settingsstore.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/fakeappearancehost.h"
+#include "common/fakeopenfiledialog.h"
 #include "common/fakeprompts.h"
 #include "common/fakeupdatecheck.h"
 #include "common/qstringprinter.h"
@@ -8,7 +9,6 @@
 #include "engine/datafolder.h"
 #include "engine/settingsstore.h"
 #include "engine/themes.h"
-#include "platform/ui/fakeopenfiledialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

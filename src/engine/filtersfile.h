@@ -1,6 +1,6 @@
 #pragma once
 
-#include "query/filterstore.h"
+#include "engine/filterrow.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,4 +1,4 @@
-#include "filtersfile.h"
+#include "engine/filtersfile.h"
 
 #include "engine/datafilelines.h"
 #include "engine/datafileread.h"

@@ -1,4 +1,4 @@
-#include "pickermode.h"
+#include "engine/pickermode.h"
 
 #include "engine/numbers.h"
 

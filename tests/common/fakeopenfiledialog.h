@@ -1,6 +1,6 @@
 #pragma once
 
-#include "openfiledialog.h"
+#include "platform/ui/openfiledialog.h"
 
 // Stands in for the dialog in tests: records each question and gives the answer set
 // beforehand (none: as if cancelled).

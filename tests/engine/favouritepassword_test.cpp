@@ -1,7 +1,7 @@
-#include "dialogs/favourites/favouritepassword.h"
+#include "engine/favouritepassword.h"
 
 #include "common/qstringprinter.h"
-#include "dialogs/favourites/refusedkey.h"
+#include "common/refusedkey.h"
 #include "engine/protectedtext.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "favouritepassword.h"
+#include "engine/favouritepassword.h"
 
-#include "lists/listcopy.h"
+#include "engine/passwordmask.h"
 
 namespace {
 

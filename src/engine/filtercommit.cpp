@@ -1,4 +1,4 @@
-#include "filtercommit.h"
+#include "engine/filtercommit.h"
 
 #include <array>
 
