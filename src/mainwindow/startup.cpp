@@ -55,10 +55,11 @@ void MainWindow::Form_Load()
         = restoreEntryHistories({*cmbPlayerName, *cmbPassword, *cmbFind}, m_protectedText);
     LoadThemesFromFile();
     const bool proxyOn
-        = LeadingNumber(MasterQuery::setting(SettingKeys::Proxy, QStringLiteral("0"))) != 0;
+        = LeadingNumber(MasterQuery::setting(SettingKeys::Proxy, SettingKeys::ProxyDefault)) != 0;
     m_services.updateCheck.ProxySwitch(
         proxyOn, MasterQuery::setting(SettingKeys::ProxyAddress, QString()));
-    if (MasterQuery::setting(SettingKeys::AutoUpdate, QStringLiteral("1")) == QLatin1String("1"))
+    if (MasterQuery::setting(SettingKeys::AutoUpdate, SettingKeys::AutoUpdateDefault)
+        == QLatin1String("1"))
         runUpdateStep();
 }
 
