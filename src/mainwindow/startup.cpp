@@ -1,9 +1,7 @@
 #include "mainwindow.h"
 
 #include "controls/historybox.h"
-#include "controls/listscroll.h"
 #include "controls/windowicons.h"
-#include "controls/windowsize.h"
 #include "designlayout.h"
 #include "dialogs/windowhost.h"
 #include "engine/datafolder.h"
@@ -34,8 +32,7 @@ void MainWindow::start()
 
 void MainWindow::Form_Load()
 {
-    HookMinSize(this);
-    HookListScroll(lstPlayerList, lstServerList);
+    m_minimumSize.HookMinSize(this);
     SetWindowIcons(this, QStringLiteral("ICB"), true);
     SetWindowIcons(this, QStringLiteral("ICC"), false);
     for (ListView *list : {lstPlayerList, lstServerList, lvwPlayers, lvwServerInfo})
