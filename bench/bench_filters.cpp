@@ -1,7 +1,9 @@
 // A filter change against a big query: 10,000 servers with 20 variables each and 200,000
 // players listed, five custom filter rows in the filter window. One change rebuilds both
-// displayed lists; a key release in the maximum-ping box with its switch ticked does the same.
+// displayed lists and the find indexes over them; a key release in the maximum-ping box with its
+// switch ticked does the same.
 #include "dialogs/filters/filterwindow.h"
+#include "lists/listfind.h"
 #include "listviews/listview.h"
 #include "platform/ui/popupmenu.h"
 #include "query/displayedrows.h"
@@ -19,6 +21,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -75,29 +78,24 @@ QueryStores bigStores()
     return stores;
 }
 
-// The main window's rebuilds over the stores, reading the filter window.
-class Rebuilds final : public WindowHost {
+// The engine's rebuilds over the stores, reading the filter window's filters once each.
+class Rebuilds {
 public:
-    void showWindow(WindowId) override { }
-    void applyLanguage(int) override { }
-    void applyTheme() override { }
-    void updateTheme(const ThemeRecord &) override { }
-    void updateFilterTheme(uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) override { }
-    ThemeStore &themes() override { return themeStore; }
-    void unloadOtherWindows() override { }
-    void rebuildDisplayedLists(RebuiltLists lists) override
+    void rebuildDisplayedLists(RebuiltLists lists)
     {
-        UpdateServerList(stores, lstServerList.model(), *filters, lblServers, found);
+        UpdateServerList(stores, lstServerList.model(), filters(), lblServers, found);
         if (lists == RebuiltLists::ServerAndPlayerLists)
-            UpdatePlayerList(stores, lstPlayerList.model(), *filters, lblPlayers, found);
+            UpdatePlayerList(stores, lstPlayerList.model(), filters(), lblPlayers, found);
         QApplication::processEvents();
     }
 
-    ThemeStore themeStore;
     QueryStores stores = bigStores();
     ListView lstServerList;
     ListView lstPlayerList;
-    const FilterStore *filters = nullptr;
+    // The find box's indexes, which follow every rebuild.
+    FindIndex serverIndex{lstServerList.model()};
+    FindIndex playerIndex{lstPlayerList.model()};
+    std::function<FilterSettings()> filters;
     QString lblServers = QStringLiteral("0 servers found");
     QString lblPlayers = QStringLiteral("0 players found");
     QString found = QStringLiteral("found");
@@ -117,7 +115,9 @@ struct Setup {
             list->resize(1000, 500);
             list->show();
         }
-        host.filters = &window;
+        host.filters = [this] { return window.filterSettings(); };
+        QObject::connect(&window, &FilterWindow::filtersChanged, &window,
+            [this](RebuiltLists lists) { host.rebuildDisplayedLists(lists); });
         const FilterRow rows[] = {{QStringLiteral("si_map"), QStringLiteral("mp/q4dm*")},
             {QStringLiteral("gamename"), QStringLiteral("value*")},
             {QStringLiteral("si_gametype"), QStringLiteral("*")},
@@ -131,7 +131,7 @@ struct Setup {
     Rebuilds host;
     NoMenus menus;
     SilentPrompts prompts;
-    FilterWindow window{{host, menus, prompts}};
+    FilterWindow window{{menus, prompts}};
 };
 
 // Made in main and gone before the application.

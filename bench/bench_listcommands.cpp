@@ -1,8 +1,8 @@
 // The find box and Copy All at the size of a big query: 10,000 servers and 200,000
 // players listed. One find keystroke that matches nothing makes the prefix pass and the
-// substring pass over every row, with the index of the row texts built and after a change
-// of the list, when it is built again; Copy All builds the text of the whole players list and
-// puts it on the clipboard.
+// substring pass over every row, right after the index of the row texts was made and after
+// each kind of change of the list, which the index follows as it happens; Copy All builds
+// the text of the whole players list and puts it on the clipboard.
 #include "benchrows.h"
 #include "lists/listcopy.h"
 #include "lists/listfind.h"
@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <numeric>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -69,18 +70,92 @@ void BM_FindKeystrokeWithoutMatch(benchmark::State &state)
 }
 BENCHMARK(BM_FindKeystrokeWithoutMatch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The first keystroke after the list changed: the index is built again.
+// The changes a list goes through while it is shown: a reply's rows arriving and going, a
+// row's text rewritten, a header sort, a rebuild. Each is undone by the next of its kind.
+enum class Change { ArriveAndGo, CellRewrite, Sort, Rebuild };
+
+class ListChanges {
+public:
+    explicit ListChanges(ListModel &model)
+        : m_model(model)
+    {
+        for (int n = 0; n < PlayersPerServer; ++n)
+            m_reply.push_back(ListRow{{QStringLiteral("Arriving%1").arg(n)}});
+    }
+
+    void make(Change change)
+    {
+        const bool undo = m_count++ % 2 == 1;
+        switch (change) {
+        case Change::ArriveAndGo:
+            if (!undo) {
+                m_model.addRows(m_reply);
+            } else {
+                for (size_t n = 0; n < m_reply.size(); ++n)
+                    m_model.removeRow(m_model.rowCount());
+            }
+            break;
+        case Change::CellRewrite:
+            m_model.setCell(m_model.rowCount() / 2, 0,
+                undo ? QStringLiteral("Rewritten") : QStringLiteral("Rewritten again"));
+            break;
+        case Change::Sort: m_model.sortBy(0, undo ? 0 : 1, {}); break;
+        case Change::Rebuild: {
+            std::vector<ListRow> rows;
+            rows.reserve(size_t(m_model.rowCount()));
+            m_model.forEachRow([&](const ListRow &row) { rows.push_back(row); });
+            m_model.resetRows(std::move(rows));
+            break;
+        }
+        }
+    }
+
+private:
+    ListModel &m_model;
+    std::vector<ListRow> m_reply;
+    int m_count = 0;
+};
+
+// The first keystroke after the list changed (the change itself untimed): args are the
+// list (0 servers, 1 players) and the change.
 void BM_FindKeystrokeAfterAChange(benchmark::State &state)
 {
-    const ListModel &model = state.range(0) == 0 ? lists().servers : lists().players;
+    ListModel &model = state.range(0) == 0 ? lists().servers : lists().players;
+    const auto change = static_cast<Change>(state.range(1));
+    FindIndex index(model);
+    ListChanges changes(model);
     const QString key = findKey(QStringLiteral("no such name"));
     for (auto _ : state) {
-        FindIndex index(model);
+        state.PauseTiming();
+        changes.make(change);
+        state.ResumeTiming();
         benchmark::DoNotOptimize(index.findRow(key, 1));
     }
     state.counters["rows"] = model.rowCount();
 }
-BENCHMARK(BM_FindKeystrokeAfterAChange)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindKeystrokeAfterAChange)
+    ->ArgsProduct({{0, 1}, {0, 1, 2, 3}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+
+// What keeping the index up to date adds to each change of the players list: args are the
+// change and whether the list has a find index (0 none, 1 one).
+void BM_ChangeOfThePlayersList(benchmark::State &state)
+{
+    ListModel &model = lists().players;
+    const auto change = static_cast<Change>(state.range(0));
+    std::optional<FindIndex> index;
+    if (state.range(1) != 0)
+        index.emplace(model);
+    ListChanges changes(model);
+    for (auto _ : state)
+        changes.make(change);
+    state.counters["rows"] = model.rowCount();
+}
+BENCHMARK(BM_ChangeOfThePlayersList)
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
 void BM_CopyAllOfThePlayersList(benchmark::State &state)
 {
@@ -102,5 +177,6 @@ BENCHMARK(BM_CopyAllOfThePlayersList)->Unit(benchmark::kMillisecond)->Iterations
 
 int main(int argc, char **argv)
 {
-    return runWidgetBenchmarks(argc, argv);
+    return runWidgetBenchmarks(argc, argv,
+        "Goals: the first find keystroke after any change of 200,000 players <= 10 ms.");
 }

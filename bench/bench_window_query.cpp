@@ -3,7 +3,7 @@
 // window's (lists, counters, progress bar, status, painting). Prints the same figures as
 // bench_query and fails the same way.
 #include "../tests/common/fakeupdatecheck.h"
-#include "../tests/common/fakewindowhost.h"
+#include "../tests/common/fakewindowopener.h"
 #include "engine/settingkeys.h"
 #include "engine/settingsstore.h"
 #include "farmquerybench.h"
@@ -96,7 +96,7 @@ int main(int argc, char **argv)
     ImmediateProcessExit processExit;
     NoInstallerStart installerStart;
     FakeUpdateCheck noUpdate;
-    FakeWindowHost noOtherWindows;
+    FakeWindowOpener noOtherWindows;
     MainWindow window({prompts, processStart, openFileDialog, popupMenus, processExit,
         installerStart, noUpdate, noOtherWindows});
     window.start();

@@ -23,19 +23,20 @@ ProgramWindows::~ProgramWindows()
 void ProgramWindows::setMainWindow(MainWindow &mainWindow)
 {
     m_mainWindow = &mainWindow;
-    mainWindow.engine().setFilterStore(&m_filterStore);
+    // Read once per rebuild and once per reply; the first read creates the window.
+    mainWindow.engine().setFilterSource([this] { return filterWindow().filterSettings(); });
 }
 
 FilterWindow &ProgramWindows::filterWindow()
 {
     if (!m_filterWindow) {
         m_filterWindow
-            = new FilterWindow({*this, m_services.popupMenus, m_services.prompts}, m_mainWindow);
+            = new FilterWindow({m_services.popupMenus, m_services.prompts}, m_mainWindow);
+        QObject::connect(m_filterWindow, &FilterWindow::filtersChanged, m_filterWindow,
+            [this](RebuiltLists lists) { rebuildDisplayedLists(lists); });
         // The last step of its load: the current theme.
-        for (const ThemeRecord &theme : m_themes.currentThemes()) {
-            m_filterWindow->UpdateTheme(
-                theme.frmBack, theme.lstBack, theme.lstFore, theme.txtBack, theme.txtFore);
-        }
+        for (const ThemeRecord &theme : m_themes.currentThemes())
+            m_filterWindow->UpdateTheme(theme);
     }
     return *m_filterWindow;
 }
@@ -111,7 +112,7 @@ void ProgramWindows::showDownload(QWidget *owner)
     DownloadWindow download(
         {m_services.downloadNetwork, m_services.prompts, m_services.updateServer,
             m_services.offeredVersion(), dataFilePath(InstallerFileName),
-            [this] { m_mainWindow->DownloadedUpdate = true; }},
+            [this] { m_mainWindow->setDownloadedUpdate(); }},
         owner);
     m_download = &download;
     for (const ThemeRecord &theme : m_themes.currentThemes())
@@ -134,10 +135,9 @@ void ProgramWindows::updateTheme(const ThemeRecord &theme)
     m_mainWindow->UpdateTheme(theme);
 }
 
-void ProgramWindows::updateFilterTheme(
-    uint32_t frmBack, uint32_t lstBack, uint32_t lstFore, uint32_t txtBack, uint32_t txtFore)
+void ProgramWindows::updateFilterTheme(const ThemeRecord &theme)
 {
-    filterWindow().UpdateTheme(frmBack, lstBack, lstFore, txtBack, txtFore);
+    filterWindow().UpdateTheme(theme);
 }
 
 void ProgramWindows::rebuildDisplayedLists(RebuiltLists lists)
@@ -166,34 +166,4 @@ void ProgramWindows::unloadOtherWindows()
         m_updateOffer->reject();
     if (m_favourites)
         m_favourites->reject();
-}
-
-int ProgramWindows::FilterWindowStore::chkIncludeEmpty() const
-{
-    return m_windows.filterWindow().chkIncludeEmpty();
-}
-
-int ProgramWindows::FilterWindowStore::chkIncludeFull() const
-{
-    return m_windows.filterWindow().chkIncludeFull();
-}
-
-int ProgramWindows::FilterWindowStore::chkIncludePassworded() const
-{
-    return m_windows.filterWindow().chkIncludePassworded();
-}
-
-int ProgramWindows::FilterWindowStore::chkMaxPing() const
-{
-    return m_windows.filterWindow().chkMaxPing();
-}
-
-QString ProgramWindows::FilterWindowStore::txtMaxPing() const
-{
-    return m_windows.filterWindow().txtMaxPing();
-}
-
-QList<FilterRow> ProgramWindows::FilterWindowStore::filterRows() const
-{
-    return m_windows.filterWindow().filterRows();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "controls/appearancehost.h"
+#include "controls/windowopener.h"
 #include "dialogs/filters/filterwindow.h"
-#include "dialogs/windowhost.h"
 #include "engine/protectedtext.h"
-#include "query/filterstore.h"
 
 #include <QPointer>
 #include <QUrl>
@@ -48,47 +48,31 @@ struct ProgramWindowServices {
 
 // The program's windows: the main window, given once it exists, and every other window,
 // created on first use and kept until the shut-down unloads them. The modal Options dialog
-// is created for each opening and gone when it closes.
-class ProgramWindows final : public WindowHost {
+// is created for each opening and gone when it closes. It opens windows for the main window
+// and changes the windows' appearance for the Options dialog.
+class ProgramWindows final : public WindowOpener, public AppearanceHost {
 public:
     explicit ProgramWindows(const ProgramWindowServices &services);
     ~ProgramWindows();
 
-    // Also makes the filter window the engine's filter store.
+    // Also makes the filter window the source of the engine's filters.
     void setMainWindow(MainWindow &mainWindow);
 
     void showWindow(WindowId window) override;
+    void updateFilterTheme(const ThemeRecord &theme) override;
+    ThemeStore &themes() override { return m_themes; }
+    void unloadOtherWindows() override;
+
     void applyLanguage(int languageIndex) override;
     void applyTheme() override;
     void updateTheme(const ThemeRecord &theme) override;
-    void updateFilterTheme(uint32_t frmBack, uint32_t lstBack, uint32_t lstFore, uint32_t txtBack,
-        uint32_t txtFore) override;
-    ThemeStore &themes() override { return m_themes; }
-    void rebuildDisplayedLists(RebuiltLists lists) override;
-    void unloadOtherWindows() override;
 
     // The filter window, created and loaded (hidden) on its first access.
     FilterWindow &filterWindow();
 
 private:
-    // The engine reads the filters through this; the first read creates the window.
-    class FilterWindowStore final : public FilterStore {
-    public:
-        explicit FilterWindowStore(ProgramWindows &windows)
-            : m_windows(windows)
-        {
-        }
-        int chkIncludeEmpty() const override;
-        int chkIncludeFull() const override;
-        int chkIncludePassworded() const override;
-        int chkMaxPing() const override;
-        QString txtMaxPing() const override;
-        QList<FilterRow> filterRows() const override;
-
-    private:
-        ProgramWindows &m_windows;
-    };
-
+    // On every filter change: UpdateServerList, then (for both) UpdatePlayerList.
+    void rebuildDisplayedLists(RebuiltLists lists);
     void showFavourites();
     void showOptions();
     void showAbout();
@@ -106,5 +90,4 @@ private:
     QPointer<FilterWindow> m_filterWindow;
     QPointer<FavouritesWindow> m_favourites;
     ProtectedText m_protectedText;
-    FilterWindowStore m_filterStore{*this};
 };

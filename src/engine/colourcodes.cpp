@@ -1,5 +1,7 @@
 #include "colourcodes.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr QChar Caret = u'^';
@@ -11,17 +13,23 @@ constexpr QChar CharacterOne = QChar(1);
 // a list of thousands carry no colour code.
 QString CleanPlayerText(const QString &text)
 {
-    if (!text.contains(Caret))
+    const qsizetype first = text.indexOf(Caret);
+    if (first < 0)
         return text;
-    QString result;
-    result.reserve(text.size());
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        const bool codeFollows = text[at] == Caret && at + 1 < text.size() && text[at + 1] != Caret;
+    // Written in place: this runs for every player of every reply.
+    const QChar *in = text.constData();
+    const qsizetype size = text.size();
+    QString result(size, Qt::Uninitialized);
+    QChar *out = result.data();
+    qsizetype written = std::copy(in, in + first, out) - out;
+    for (qsizetype at = first; at < size; ++at) {
+        const bool codeFollows = in[at] == Caret && at + 1 < size && in[at + 1] != Caret;
         if (codeFollows)
             ++at;
         else
-            result.append(text[at]);
+            out[written++] = in[at];
     }
+    result.resize(written);
     return result;
 }
 

@@ -45,7 +45,10 @@ uint32_t StatusChallenge()
 
 QByteArray statusRequest()
 {
-    return QByteArray("\xFF\xFFgetInfo", 9) + QByteArray(1, '\0') + challengeBytes();
+    // The same bytes in every request of a run: made once, shared by every send.
+    static const QByteArray bytes
+        = QByteArray("\xFF\xFFgetInfo", 9) + QByteArray(1, '\0') + challengeBytes();
+    return bytes;
 }
 
 QByteArray infoResponseHeader(QByteArrayView protocolVersion)

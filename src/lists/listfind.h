@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstdint>
 #include <vector>
 
 class ListModel;
@@ -15,27 +16,51 @@ class ListModel;
 // The find text as the comparison uses it: lower-cased character by character.
 QString findKey(QStringView text);
 
-// The lower-cased row texts of one list in a single block of memory, so that a keystroke
-// reads 200,000 names without chasing a pointer per row. Rebuilt at the first search after
-// any change of the list (rows added, removed or moved, cells written, a reset).
+// The lower-cased row texts of one list in blocks of memory of a few hundred rows each, so
+// that a keystroke reads 200,000 names without chasing a pointer per row. The index follows every
+// change of the list as it happens (rows added, removed or sorted, cells written, a reset),
+// touching only the block of a changed row, so a keystroke never waits for it.
 class FindIndex final : public QObject {
 public:
     explicit FindIndex(const ListModel &model, QObject *parent = nullptr);
 
     // The 1-based row of the first match in rows start .. last; 0 when none. key is
     // findKey() of a non-empty text.
-    int findRow(QStringView key, int start);
+    int findRow(QStringView key, int start) const;
 
 private:
+    // Consecutive rows, each as a separator followed by its lower-cased text.
+    struct Block {
+        QString texts;
+        // Offset in texts of each row's separator.
+        std::vector<uint32_t> starts;
+
+        int rows() const { return static_cast<int>(starts.size()); }
+        qsizetype end(int row) const;
+        // The first row at or after from whose separator and text hold pattern, or -1.
+        int firstHit(QStringView pattern, int from) const;
+    };
+    struct Place {
+        int block;
+        int row;
+    };
+
+    int rowCount() const { return m_rows; }
+    // The block and row of 0-based row i; i == rowCount() is the end of the last block.
+    Place locate(int i) const;
+    void renumberFrom(int block);
     void rebuild();
-    int rowAt(qsizetype position) const;
-    // The first row at or after start whose separator and text hold pattern, or 0.
+    void rowsInserted(int first, int last);
+    void rowsRemoved(int first, int last);
+    void textsChanged(int top, int bottom);
+    void reorder(const std::vector<int> &newToOld);
+    // Cuts an overfull block into blocks with room to grow.
+    void split(int block);
     int firstHit(QStringView pattern, int start) const;
 
     const ListModel &m_model;
-    // Every row as a separator followed by its lower-cased text.
-    QString m_texts;
-    // Offset of each row's separator, and the length of m_texts at the end.
-    std::vector<qsizetype> m_starts;
-    bool m_stale = true;
+    std::vector<Block> m_blocks;
+    // 0-based row of the first row of each block.
+    std::vector<int> m_firsts;
+    int m_rows = 0;
 };

@@ -79,6 +79,24 @@ int ListModel::addRow(const QStringList &cells, const QString &tag)
     return addRow(ListRow{.cells = cells, .tag = tag});
 }
 
+void ListModel::addRows(std::vector<ListRow> rows)
+{
+    if (m_sorted) {
+        for (ListRow &row : rows)
+            addRow(std::move(row));
+        return;
+    }
+    if (rows.empty())
+        return;
+    const int first = rowCount();
+    beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
+    for (ListRow &row : rows) {
+        row.id = m_nextId++;
+        m_rows.insert(rowCount(), std::move(row));
+    }
+    endInsertRows();
+}
+
 std::vector<int> ListModel::keyOrder(const std::vector<ListRow> &rows) const
 {
     std::vector<QStringView> keys;
@@ -244,6 +262,7 @@ void ListModel::sortRows(const SortKeyFunction &keyOf)
     for (const QModelIndex &old : before)
         after.append(index(oldToNew[old.row()], old.column()));
     changePersistentIndexList(before, after);
+    emit rowsReordered(newToOld);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 

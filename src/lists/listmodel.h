@@ -40,6 +40,9 @@ public:
     // Sorted is on after the rows whose key equals its own in the current direction.
     int addRow(ListRow row);
     int addRow(const QStringList &cells, const QString &tag = {});
+    // The rows in turn, each placed as addRow places it; while Sorted is off they go to the
+    // end together, as one insertion.
+    void addRows(std::vector<ListRow> rows);
     // Replaces every row at once (one model reset); sorts them stably when Sorted is on.
     void resetRows(std::vector<ListRow> rows);
     void removeRow(int i); // out of range: ignored
@@ -55,6 +58,12 @@ public:
     QString cellTag(int i, int c) const;
     void setCellTag(int i, int c, const QString &tag);
     const ListRow &row(int i) const; // i must be in 1 .. rowCount()
+    template<typename Visit> void forEachRow(Visit visit) const { m_rows.forEach(visit); }
+    // Rows first .. last, which must be in range.
+    template<typename Visit> void forEachRow(int first, int last, Visit visit) const
+    {
+        m_rows.forEach(first - 1, last, visit);
+    }
     quint64 rowId(int i) const; // 0 when out of range
     int indexOfId(quint64 id) const; // 1-based, 0 when no row has it (a linear scan)
 
@@ -82,6 +91,11 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+signals:
+    // A sort moved the rows: row n is the row that stood at newToOld[n] before (0-based).
+    // Every layoutChanged of the model follows one.
+    void rowsReordered(const std::vector<int> &newToOld);
 
 private:
     struct Column {

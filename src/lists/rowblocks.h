@@ -46,6 +46,20 @@ public:
         }
     }
 
+    // The rows from first up to but not including end.
+    template<typename Visit> void forEach(int first, int end, Visit visit) const
+    {
+        if (first >= end)
+            return;
+        Place place = locate(first);
+        for (int i = first; i < end; ++i) {
+            const std::vector<ListRow> &block = m_blocks[place.block];
+            visit(block[place.offset]);
+            if (++place.offset == static_cast<int>(block.size()))
+                place = {place.block + 1, 0};
+        }
+    }
+
 private:
     struct Place {
         int block;

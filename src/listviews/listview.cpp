@@ -170,6 +170,14 @@ void ListView::setForeColour(uint32_t colour)
     ::setForeColour(*this, colour);
 }
 
+void ListView::rowsInserted(const QModelIndex &parent, int start, int end)
+{
+    // A hidden view restarts a fetch-more timer at every insertion; the list model never
+    // fetches more, so only a shown view has work here (its editors' places).
+    if (isVisible())
+        QTableView::rowsInserted(parent, start, end);
+}
+
 void ListView::keyPressEvent(QKeyEvent *event)
 {
     // QAbstractItemView copies the current cell on Ctrl+C; the lists' own key handlers

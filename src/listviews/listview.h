@@ -71,6 +71,9 @@ signals:
     void click();
     void dblClick();
 
+protected slots:
+    void rowsInserted(const QModelIndex &parent, int start, int end) override;
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;

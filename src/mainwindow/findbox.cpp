@@ -20,12 +20,10 @@ constexpr uint32_t NotFoundBack = 0x6666FF; // red 255, green 102, blue 102
 
 }
 
-FindBox::FindBox(Widgets widgets, SelectedServerPanes &panes, const MainWindowTexts &texts,
-    const uint32_t &themeTextBack)
+FindBox::FindBox(Widgets widgets, SelectedServerPanes &panes, const MainWindowTexts &texts)
     : m_widgets(widgets)
     , m_panes(panes)
     , m_texts(texts)
-    , m_themeTextBack(themeTextBack)
     , m_playerIndex(widgets.lstPlayerList.model())
     , m_serverIndex(widgets.lstServerList.model())
 {

@@ -26,9 +26,13 @@ public:
         ListView &lstServerList;
         QLabel &lblStatus;
     };
-    // themeTextBack: the window's ThemeTextBack, read at every search.
-    FindBox(Widgets widgets, SelectedServerPanes &panes, const MainWindowTexts &texts,
-        const uint32_t &themeTextBack);
+    FindBox(Widgets widgets, SelectedServerPanes &panes, const MainWindowTexts &texts);
+
+    // The box's background while a search finds or the box is empty: the current theme's
+    // text-box background, handed on by each theme; before any the window-background
+    // system colour.
+    void setThemeTextBack(uint32_t colour) { m_themeTextBack = colour; }
+    uint32_t themeTextBack() const { return m_themeTextBack; }
 
     void cmbFind_Change();
     void cmbFind_Click();
@@ -44,7 +48,7 @@ private:
     Widgets m_widgets;
     SelectedServerPanes &m_panes;
     const MainWindowTexts &m_texts;
-    const uint32_t &m_themeTextBack;
+    uint32_t m_themeTextBack = 0x80000005;
     FindIndex m_playerIndex;
     FindIndex m_serverIndex;
     // cmbFind.Tag: the next search starts after the selected row.

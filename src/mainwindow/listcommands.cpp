@@ -36,7 +36,7 @@ void MainWindow::connectListCommands()
         ListShortcuts::Widgets{*tabSelect, *lstServerList, *lstPlayerList}, *m_engine, *m_panes);
     m_find = std::make_unique<FindBox>(
         FindBox::Widgets{*cmbFind, *tabSelect, *lstPlayerList, *lstServerList, *lblStatus},
-        *m_panes, m_texts, ThemeTextBack);
+        *m_panes, m_texts);
 
     // mPopupAlt acts on the list that opened it: the list of the current view.
     const auto currentList = [this] {

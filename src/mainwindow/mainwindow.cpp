@@ -2,8 +2,8 @@
 
 #include "controls/designfont.h"
 #include "controls/resizer.h"
+#include "controls/windowopener.h"
 #include "designlayout.h"
-#include "dialogs/windowhost.h"
 #include "engine/settingsstore.h"
 #include "findbox.h"
 #include "joinserver.h"

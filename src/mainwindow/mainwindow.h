@@ -48,13 +48,12 @@ public:
     // The start-up (Form_Load); may end the process when the update step starts an installer.
     void start();
 
-    // Set by the download window when an installer has been saved; read once at the end
-    // of the start-up.
-    bool DownloadedUpdate = false;
+    // Called by the download window when an installer has been saved; the end of the
+    // start-up reads it once.
+    void setDownloadedUpdate() { m_downloadedUpdate = true; }
 
-    // The find box's background while a search finds or the box is empty: the current
-    // theme's text-box background; before any theme the window-background system colour.
-    uint32_t ThemeTextBack = 0x80000005;
+    // The text-box background the last theme handed to the find box (FindBox).
+    uint32_t themeTextBack() const;
 
     QueryEngine &engine() { return *m_engine; }
     // Speed and StartPort from the settings into the engine's configuration, which the next
@@ -64,8 +63,8 @@ public:
     const MainWindowTexts &texts() const { return m_texts; }
 
     void UpdateLanguage(int languageIndex);
-    // Colours the window with a theme's nine values (its name is not used) and hands five of
-    // them to the filter window (theme.cpp).
+    // Colours the window with a theme's nine values (its name is not used) and hands the
+    // theme on to the filter window (theme.cpp).
     void UpdateTheme(const ThemeRecord &theme);
     // Reads Themes.ini into the program's themes and applies the current one.
     void LoadThemesFromFile();
@@ -183,4 +182,5 @@ private:
     bool m_wasShown = false;
 
     bool m_unloading = false;
+    bool m_downloadedUpdate = false;
 };

@@ -7,7 +7,7 @@ class ProcessExit;
 class ProcessStart;
 class Prompts;
 class UpdateCheck;
-class WindowHost;
+class WindowOpener;
 
 // The outside world and the program's other windows, as the main window reaches them.
 struct MainWindowServices {
@@ -18,5 +18,5 @@ struct MainWindowServices {
     ProcessExit &processExit;
     InstallerStart &installerStart;
     UpdateCheck &updateCheck;
-    WindowHost &windows;
+    WindowOpener &windows;
 };

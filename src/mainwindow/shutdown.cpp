@@ -1,7 +1,7 @@
 #include "mainwindow.h"
 
 #include "controls/historybox.h"
-#include "dialogs/windowhost.h"
+#include "controls/windowopener.h"
 #include "engine/settingkeys.h"
 #include "engine/settingsstore.h"
 #include "entryhistories.h"

@@ -2,8 +2,8 @@
 
 #include "controls/historybox.h"
 #include "controls/windowicons.h"
+#include "controls/windowopener.h"
 #include "designlayout.h"
-#include "dialogs/windowhost.h"
 #include "engine/datafolder.h"
 #include "engine/numbers.h"
 #include "engine/settingkeys.h"
@@ -72,7 +72,7 @@ void MainWindow::runUpdateStep()
 {
     if (m_services.updateCheck.CheckForUpdate())
         m_services.windows.showWindow(WindowId::UpdateOffer);
-    if (DownloadedUpdate)
+    if (m_downloadedUpdate)
         startDownloadedInstaller();
 }
 

@@ -6,8 +6,9 @@
 #include "controls/progressbar.h"
 #include "controls/progressbarcolour.h"
 #include "controls/tabstyle.h"
-#include "dialogs/windowhost.h"
+#include "controls/windowopener.h"
 #include "engine/datafolder.h"
+#include "findbox.h"
 #include "listviews/listview.h"
 
 #include <QGroupBox>
@@ -50,7 +51,7 @@ void MainWindow::UpdateTheme(const ThemeRecord &theme)
         setBackColour(*box, theme.txtBack);
         setForeColour(*box, theme.txtFore);
     }
-    ThemeTextBack = theme.txtBack;
+    m_find->setThemeTextBack(theme.txtBack);
 
     prbProgress->setScrolling(theme.cmbScrl == ProgressBar::SmoothScrolling
             ? ProgressBar::SmoothScrolling
@@ -60,6 +61,10 @@ void MainWindow::UpdateTheme(const ThemeRecord &theme)
 
     setTabLook(*tabSelect, theme.cmbTabS);
 
-    m_services.windows.updateFilterTheme(
-        theme.frmBack, theme.lstBack, theme.lstFore, theme.txtBack, theme.txtFore);
+    m_services.windows.updateFilterTheme(theme);
+}
+
+uint32_t MainWindow::themeTextBack() const
+{
+    return m_find->themeTextBack();
 }

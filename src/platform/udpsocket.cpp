@@ -5,8 +5,11 @@
 #include <QPointer>
 #include <QSocketNotifier>
 
+#include <algorithm>
 #include <arpa/inet.h>
+#include <array>
 #include <cerrno>
+#include <charconv>
 #include <netinet/in.h>
 #include <optional>
 #include <sys/socket.h>
@@ -21,23 +24,46 @@ constexpr int MaxDiscardedDatagrams = 4096;
 // Strangers' datagrams read per readable event before the loop gets a turn again.
 constexpr int MaxDroppedPerEvent = 256;
 
-// Four decimal numbers of 0..255 joined by ".".
+// Four decimal numbers of 0..255, of one to three digits each, joined by ".".
 std::optional<uint32_t> parseDottedQuad(QStringView text)
 {
-    const auto parts = text.split(QLatin1Char('.'));
-    if (parts.size() != 4)
-        return std::nullopt;
     uint32_t address = 0;
-    for (QStringView part : parts) {
-        if (part.isEmpty() || part.size() > 3)
+    qsizetype at = 0;
+    for (int part = 0; part < 4; ++part) {
+        if (part > 0 && (at == text.size() || text[at] != QLatin1Char('.')))
             return std::nullopt;
-        bool ok = false;
-        const uint value = part.toUInt(&ok, 10);
-        if (!ok || value > 255)
+        if (part > 0)
+            ++at;
+        uint32_t value = 0;
+        int digits = 0;
+        for (; at < text.size() && text[at] >= QLatin1Char('0') && text[at] <= QLatin1Char('9');
+             ++at) {
+            if (++digits > 3)
+                return std::nullopt;
+            value = value * 10 + (text[at].unicode() - u'0');
+        }
+        if (digits == 0 || value > 255)
             return std::nullopt;
         address = (address << 8) | value;
     }
+    if (at != text.size())
+        return std::nullopt;
     return address;
+}
+
+// The address as the dotted text the system writes; the host text set when it reads the
+// same, so the common case makes no new string.
+QString dottedQuadText(uint32_t address, const QString &hostText)
+{
+    std::array<char, 16> text{};
+    char *end = text.data();
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        end = std::to_chars(end, text.data() + text.size(), (address >> shift) & 0xFF).ptr;
+        if (shift > 0)
+            *end++ = '.';
+    }
+    const QLatin1StringView written(text.data(), end - text.data());
+    return hostText == written ? hostText : QString(written);
 }
 
 // Text made only of digits and dots is meant as an address, never handed to the resolver.
@@ -76,12 +102,13 @@ UdpSocket::UdpSocket(QObject *parent)
 
 UdpSocket::~UdpSocket()
 {
+    m_keepPort = false;
     close();
 }
 
 int UdpSocket::state() const
 {
-    return static_cast<int>(m_fd >= 0 ? State::Open : State::Closed);
+    return static_cast<int>(m_open ? State::Open : State::Closed);
 }
 
 bool UdpSocket::sendData(const QByteArray &datagram)
@@ -97,7 +124,7 @@ bool UdpSocket::sendData(const QByteArray &datagram)
     } else if (m_remoteHost.isEmpty() || m_remoteHost.contains(QLatin1Char(':'))) {
         return fail(); // no host, or an IPv6 address
     }
-    if (m_fd < 0 && !open())
+    if (!m_open && !open())
         return fail();
 
     const auto port = static_cast<uint16_t>(m_remotePort);
@@ -131,39 +158,68 @@ void UdpSocket::close()
 {
     ++m_request;
     ++m_opening;
-    if (m_notifier) {
-        // close() may run inside the notifier's own activated signal.
-        m_notifier->setEnabled(false);
-        m_notifier->deleteLater();
-        m_notifier = nullptr;
-    }
-    if (m_fd >= 0) {
-        ::close(m_fd);
-        m_fd = -1;
-    }
+    m_open = false;
     m_connected = false;
     m_hasReceived = false;
     m_received.clear();
+    if (!m_keepPort) {
+        release();
+    } else if (m_notifierHeld) {
+        // What comes now belongs to no running handler: read and drop it as it comes.
+        m_notifierHeld = false;
+        m_notifier->setEnabled(true);
+    }
+}
+
+void UdpSocket::setKeepPort(bool keep)
+{
+    m_keepPort = keep;
+    if (!keep && !m_open)
+        release();
 }
 
 bool UdpSocket::open()
 {
     if (m_localPort < 0 || m_localPort > 65535)
         return false;
-    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return false;
-    const sockaddr_in local = socketAddress(INADDR_ANY, static_cast<uint16_t>(m_localPort));
-    if (::bind(fd, reinterpret_cast<const sockaddr *>(&local), sizeof local) != 0) {
-        ::close(fd);
-        return false;
+    if (m_fd >= 0 && m_boundPort != m_localPort)
+        release();
+    if (m_fd < 0) {
+        const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (fd < 0)
+            return false;
+        const sockaddr_in local = socketAddress(INADDR_ANY, static_cast<uint16_t>(m_localPort));
+        if (::bind(fd, reinterpret_cast<const sockaddr *>(&local), sizeof local) != 0) {
+            ::close(fd);
+            return false;
+        }
+        m_fd = fd;
+        m_boundPort = m_localPort;
+        m_queuedFromAnyone = true;
+        m_notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+        connect(m_notifier, &QSocketNotifier::activated, this, [this] { onReadable(); });
     }
-    m_fd = fd;
+    m_open = true;
     ++m_opening;
-    m_notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this,
-        [this, opening = m_opening] { onReadable(opening); });
     return true;
+}
+
+void UdpSocket::release()
+{
+    if (m_notifier) {
+        // This may run inside the notifier's own activated signal.
+        m_notifier->setEnabled(false);
+        m_notifier->deleteLater();
+        m_notifier = nullptr;
+    }
+    m_notifierHeld = false;
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    m_systemPeer.reset();
+    m_queuedFromAnyone = false;
+    m_queuedPeerCount = 0;
 }
 
 bool UdpSocket::fail()
@@ -196,17 +252,35 @@ bool UdpSocket::connectTo(uint32_t address, uint16_t port)
     if (m_connected && address == m_connectedAddress && port == m_connectedPort)
         return true;
     m_connected = false;
-    const sockaddr_in remote = socketAddress(address, port);
-    if (::connect(m_fd, reinterpret_cast<const sockaddr *>(&remote), sizeof remote) != 0)
-        return false;
-    // connect() filters only what arrives from now on: drop what came before, from the
-    // previous destination or from anyone while the socket was bound and not yet connected.
-    discardQueued();
+    const uint64_t peer = (static_cast<uint64_t>(address) << 16) | port;
+    if (m_systemPeer != peer) {
+        const sockaddr_in remote = socketAddress(address, port);
+        if (::connect(m_fd, reinterpret_cast<const sockaddr *>(&remote), sizeof remote) != 0) {
+            m_systemPeer.reset();
+            m_queuedFromAnyone = true; // whatever the system's socket is connected to now
+            return false;
+        }
+        m_systemPeer = peer;
+    }
+    // connect() filters only what arrives from now on. What came before is emptied out when
+    // it can hold the new destination's datagrams (from anyone while the socket was bound and
+    // not yet connected, or an earlier request's to the same destination); other senders'
+    // datagrams are dropped as they are read.
+    if (m_queuedFromAnyone || mayHoldQueued(peer) || m_queuedPeerCount == MaxQueuedPeers)
+        discardQueued();
+    else
+        m_queuedPeers[static_cast<size_t>(m_queuedPeerCount++)] = peer;
     m_connected = true;
     m_connectedAddress = address;
     m_connectedPort = port;
-    m_connectedHostIP = QHostAddress(static_cast<quint32>(address)).toString();
+    m_connectedHostIP = dottedQuadText(address, m_remoteHost);
     return true;
+}
+
+bool UdpSocket::mayHoldQueued(uint64_t peer) const
+{
+    const auto end = m_queuedPeers.begin() + m_queuedPeerCount;
+    return std::find(m_queuedPeers.begin(), end, peer) != end;
 }
 
 void UdpSocket::discardQueued()
@@ -216,17 +290,28 @@ void UdpSocket::discardQueued()
     char scrap = 0;
     for (int i = 0; i < MaxDiscardedDatagrams; ++i) {
         const ssize_t got = ::recv(m_fd, &scrap, sizeof scrap, MSG_TRUNC);
-        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
-            break;
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            queueSeenEmpty();
+            return;
+        }
         if (got >= 0)
             ++m_dropped;
     }
 }
 
+void UdpSocket::queueSeenEmpty()
+{
+    // From now on only the connected peer adds to it, or anyone before the first connect().
+    m_queuedFromAnyone = !m_systemPeer;
+    m_queuedPeerCount = 0;
+    if (m_systemPeer)
+        m_queuedPeers[static_cast<size_t>(m_queuedPeerCount++)] = *m_systemPeer;
+}
+
 void UdpSocket::onResolved(
     uint64_t request, uint16_t port, const QByteArray &datagram, const QHostInfo &info)
 {
-    if (request != m_request || m_fd < 0)
+    if (request != m_request || !m_open)
         return;
     for (const QHostAddress &candidate : info.addresses()) {
         bool isIPv4 = false;
@@ -238,22 +323,29 @@ void UdpSocket::onResolved(
     }
 }
 
-void UdpSocket::onReadable(uint64_t opening)
+void UdpSocket::onReadable()
 {
-    if (opening != m_opening)
-        return;
-    // Off while the handler runs: it may yield, close, or re-open the socket. The notifier is
-    // level-triggered, so datagrams still queued raise their events once it is back on.
-    m_notifier->setEnabled(false);
-    const int bytes = receiveOne();
-    if (bytes < 0) {
-        m_notifier->setEnabled(true);
+    if (m_delivering != 0 && m_delivering == m_opening) {
+        // The handler of this opening's previous datagram yielded: this one waits until it
+        // returns or closes the socket. The notifier is level-triggered, so it fires again
+        // once it is back on. It stays on otherwise, as switching it costs the loop a wake-up.
+        m_notifier->setEnabled(false);
+        m_notifierHeld = true;
         return;
     }
+    const int bytes = receiveOne();
+    if (bytes < 0)
+        return;
+    const uint64_t outer = std::exchange(m_delivering, m_opening);
     const QPointer<UdpSocket> alive(this);
     emit dataArrival(m_index, bytes);
-    if (alive && opening == m_opening)
+    if (!alive)
+        return;
+    m_delivering = outer;
+    if (m_notifierHeld && m_delivering != m_opening) {
+        m_notifierHeld = false;
         m_notifier->setEnabled(true);
+    }
 }
 
 int UdpSocket::receiveOne()
@@ -269,8 +361,10 @@ int UdpSocket::receiveOne()
                 reinterpret_cast<sockaddr *>(&from), &fromSize);
         } while (got < 0 && errno == EINTR);
         const int error = errno;
-        if (got < 0 && (error == EAGAIN || error == EWOULDBLOCK))
+        if (got < 0 && (error == EAGAIN || error == EWOULDBLOCK)) {
+            queueSeenEmpty();
             return -1;
+        }
         if (!m_connected) {
             // A datagram, or an error left by an earlier destination.
             m_dropped += got >= 0 ? 1 : 0;

@@ -4,7 +4,9 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <cstdint>
+#include <optional>
 
 class QHostInfo;
 class QSocketNotifier;
@@ -22,6 +24,10 @@ class QSocketNotifier;
 // connect(), and each datagram's sender is compared with the destination as it is read.
 // While no destination is connected (before the first send, during a host-name lookup)
 // nothing is delivered. What is not delivered is read and dropped.
+//
+// A socket told to keep its port stays bound underneath while it reads closed: the next send
+// on the same local port reuses the system's socket (a connect() instead of socket, bind and
+// close), and its notifier stays on throughout, reading and dropping whatever comes meanwhile.
 class UdpSocket final : public QObject {
     Q_OBJECT
 
@@ -79,6 +85,10 @@ public:
     // Immediate: state() reads 0 on return, and nothing already queued is delivered.
     void close();
 
+    // While set, close() keeps the system's socket bound for the next send on the same local
+    // port. Cleared, a closed socket lets its port go at once, an open one when it closes.
+    void setKeepPort(bool keep);
+
     // Free for the owner: the control-array index carried by dataArrival, and a tag.
     void setIndex(int index) { m_index = index; }
     int index() const { return m_index; }
@@ -91,12 +101,15 @@ signals:
 
 private:
     bool open();
+    void release();
     bool transmit(uint32_t address, uint16_t port, const QByteArray &datagram);
     bool connectTo(uint32_t address, uint16_t port);
+    bool mayHoldQueued(uint64_t peer) const;
     void discardQueued();
+    void queueSeenEmpty();
     void onResolved(
         uint64_t request, uint16_t port, const QByteArray &datagram, const QHostInfo &info);
-    void onReadable(uint64_t opening);
+    void onReadable();
     int receiveOne();
     bool fail();
 
@@ -107,10 +120,18 @@ private:
     int m_remotePort = 0;
     QString m_remoteHostIP;
 
+    // The system's socket, bound to m_boundPort; it may outlive an opening (m_open).
     int m_fd = -1;
+    int m_boundPort = 0;
+    bool m_open = false;
+    bool m_keepPort = false;
     QSocketNotifier *m_notifier = nullptr;
-    // Bumped at every open and close, so a notifier event of an earlier opening is ignored.
+    // Bumped at every open and close. m_delivering is the opening whose dataArrival is being
+    // handled (0: none); while it runs, that opening's next datagram waits with the notifier
+    // off, as the handler may yield.
     uint64_t m_opening = 0;
+    uint64_t m_delivering = 0;
+    bool m_notifierHeld = false;
     // Bumped at every send and close, so a late name lookup cannot send for a stale request.
     uint64_t m_request = 0;
 
@@ -119,6 +140,17 @@ private:
     uint16_t m_connectedPort = 0;
     QString m_connectedHostIP;
     int m_dropped = 0;
+
+    // What the system's socket is connected to (address << 16 | port), which outlives
+    // m_connected, and whose datagrams the kernel may have queued since the queue was last
+    // seen empty: the kernel takes from the connected peer only, from anyone before the first
+    // connect(). A new destination not among them can have nothing queued, so connecting to
+    // it needs no emptying: what its predecessors left is dropped as it is read.
+    static constexpr int MaxQueuedPeers = 32;
+    std::optional<uint64_t> m_systemPeer;
+    bool m_queuedFromAnyone = false;
+    std::array<uint64_t, MaxQueuedPeers> m_queuedPeers{};
+    int m_queuedPeerCount = 0;
 
     bool m_hasReceived = false;
     int m_receivedResult = NoError;

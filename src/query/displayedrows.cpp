@@ -4,6 +4,9 @@
 #include "engine/numbers.h"
 #include "query/querystores.h"
 
+#include <array>
+#include <charconv>
+
 namespace {
 
 const QString &emptyText()
@@ -29,6 +32,16 @@ auto cellsOf(const RowStore &store, int i)
 // damaged cell reads as 0.
 int storedNumber(QStringView text)
 {
+    // Plain digits, as the program writes them, are read directly.
+    if (!text.isEmpty() && text.size() <= 4) {
+        int value = 0;
+        for (const QChar c : text) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return toInt16(LeadingNumber(text)).value_or(0);
+            value = value * 10 + (c.unicode() - u'0');
+        }
+        return value;
+    }
     return toInt16(LeadingNumber(text)).value_or(0);
 }
 
@@ -98,7 +111,26 @@ ServerNumbers serverNumbersOfPlayerRow(const RowStore &store, int i)
 
 QString playersCellText(int players, int maxPlayers)
 {
-    return QString::number(players) + QLatin1Char('/') + QString::number(maxPlayers);
+    // Made in one piece: each reply writes it three times.
+    constexpr int IntDigits = 11; // with the sign
+    std::array<char, 2 * IntDigits + 1> text{};
+    char *const begin = text.data();
+    char *const slash = std::to_chars(begin, begin + IntDigits, players).ptr;
+    *slash = '/';
+    const char *end = std::to_chars(slash + 1, begin + text.size(), maxPlayers).ptr;
+    return QString::fromLatin1(begin, end - begin);
+}
+
+QString counterText(int count, const QString &foundText)
+{
+    // One string made to size: both counters are written anew with every reply.
+    std::array<char, 11> digits{};
+    const char *end = std::to_chars(digits.data(), digits.data() + digits.size(), count).ptr;
+    const QLatin1StringView number(digits.data(), end - digits.data());
+    QString text;
+    text.reserve(number.size() + 1 + foundText.size());
+    text.append(number).append(QLatin1Char(' ')).append(foundText);
+    return text;
 }
 
 ListRow displayedServerRow(const ListRow &storeRow, int storeIndex)

@@ -13,6 +13,8 @@ ServerNumbers serverNumbersOfServerRow(const ListRow &storeRow); // from cells 2
 ServerNumbers serverNumbersOfPlayerRow(const ListRow &storeRow); // from cells 6, 7, 8
 ServerNumbers serverNumbersOfPlayerRow(const RowStore &store, int storeIndex);
 QString playersCellText(int players, int maxPlayers); // "3/8"
+// A found counter: the count, a blank and the found text ("12 servers found").
+QString counterText(int count, const QString &foundText);
 
 // The displayed rows, names without colour codes; tag = storeIndex in decimal.
 ListRow displayedServerRow(const ListRow &storeRow, int storeIndex);

@@ -98,17 +98,17 @@ bool MatchesServerFilters(const ServerVars &vars, const QList<FilterRow> &rows)
 }
 
 bool ServerIsShown(
-    RuleRow kind, const ServerNumbers &server, const FilterStore &filters, bool customHidden)
+    RuleRow kind, const ServerNumbers &server, const FilterSettings &filters, bool customHidden)
 {
     // Only an exact 0 unticks the three include switches; only an exact 1 ticks the ping one.
-    if (kind == RuleRow::Server && filters.chkIncludeEmpty() == 0 && server.Players == 0)
+    if (kind == RuleRow::Server && filters.includeEmpty == 0 && server.Players == 0)
         return false;
-    if (filters.chkIncludeFull() == 0 && server.Players == server.MaxPlayers)
+    if (filters.includeFull == 0 && server.Players == server.MaxPlayers)
         return false;
-    if (filters.chkIncludePassworded() == 0 && server.PasswordMark == QLatin1String("*"))
+    if (filters.includePassworded == 0 && server.PasswordMark == QLatin1String("*"))
         return false;
-    if (filters.chkMaxPing() == 1) {
-        const std::optional<int16_t> maxPing = toInt16(filters.txtMaxPing());
+    if (filters.maxPing == 1) {
+        const std::optional<int16_t> maxPing = toInt16(filters.maxPingText);
         if (!maxPing || server.Ping > *maxPing)
             return false;
     }

@@ -27,4 +27,4 @@ bool MatchesServerFilters(const ServerVars &vars, const QList<FilterRow> &rows);
 // the custom step is left out). A maximum ping that does not convert hides the server
 // while the ping switch is ticked.
 bool ServerIsShown(
-    RuleRow kind, const ServerNumbers &server, const FilterStore &filters, bool customHidden);
+    RuleRow kind, const ServerNumbers &server, const FilterSettings &filters, bool customHidden);

@@ -10,42 +10,6 @@
 
 namespace {
 
-// The filter store read once per rebuild: the switches at the start, the rows when the
-// first server needs them (the store makes a copy of its rows at each call).
-class SwitchSnapshot final : public FilterStore {
-public:
-    explicit SwitchSnapshot(const FilterStore &source)
-        : m_source(source)
-        , m_includeEmpty(source.chkIncludeEmpty())
-        , m_includeFull(source.chkIncludeFull())
-        , m_includePassworded(source.chkIncludePassworded())
-        , m_maxPing(source.chkMaxPing())
-        , m_maxPingText(m_maxPing == 1 ? source.txtMaxPing() : QString())
-    {
-    }
-    int chkIncludeEmpty() const override { return m_includeEmpty; }
-    int chkIncludeFull() const override { return m_includeFull; }
-    int chkIncludePassworded() const override { return m_includePassworded; }
-    int chkMaxPing() const override { return m_maxPing; }
-    QString txtMaxPing() const override { return m_maxPingText; }
-    QList<FilterRow> filterRows() const override { return rows(); }
-    const QList<FilterRow> &rows() const
-    {
-        if (!m_rows)
-            m_rows = m_source.filterRows();
-        return *m_rows;
-    }
-
-private:
-    const FilterStore &m_source;
-    int m_includeEmpty;
-    int m_includeFull;
-    int m_includePassworded;
-    int m_maxPing;
-    QString m_maxPingText;
-    mutable std::optional<QList<FilterRow>> m_rows;
-};
-
 const ServerVars &varsOfServer(const QueryStores &stores, size_t serverIndex)
 {
     return stores.ServerVarLists[serverIndex < stores.ServerVarLists.size() ? serverIndex : 0];
@@ -54,9 +18,9 @@ const ServerVars &varsOfServer(const QueryStores &stores, size_t serverIndex)
 // One custom-filter answer per server: all players of a server share it.
 class CustomFilterCache {
 public:
-    CustomFilterCache(const QueryStores &stores, const SwitchSnapshot &filters)
+    CustomFilterCache(const QueryStores &stores, const QList<FilterRow> &rows)
         : m_stores(stores)
-        , m_filters(filters)
+        , m_rows(rows)
         , m_answers(stores.ServerVarLists.size(), Answer::Unknown)
     {
     }
@@ -66,8 +30,7 @@ public:
         // Indices outside the per-server lists share slot 0, which holds no variables.
         const size_t slot = serverIndex < m_answers.size() ? serverIndex : 0;
         if (m_answers[slot] == Answer::Unknown) {
-            const bool isHidden
-                = MatchesServerFilters(varsOfServer(m_stores, slot), m_filters.rows());
+            const bool isHidden = MatchesServerFilters(varsOfServer(m_stores, slot), m_rows);
             m_answers[slot] = isHidden ? Answer::Hidden : Answer::Shown;
         }
         return m_answers[slot] == Answer::Hidden;
@@ -76,7 +39,7 @@ public:
 private:
     enum class Answer : quint8 { Unknown, Hidden, Shown };
     const QueryStores &m_stores;
-    const SwitchSnapshot &m_filters;
+    const QList<FilterRow> &m_rows;
     std::vector<Answer> m_answers;
 };
 
@@ -89,7 +52,7 @@ size_t serverIndexOfPlayerRow(const RowStore &store, int i)
 void refreshCounter(QString &counter, int rowCount, const QString &foundText)
 {
     if (!counter.isEmpty())
-        counter = QString::number(rowCount) + QLatin1Char(' ') + foundText;
+        counter = counterText(rowCount, foundText);
 }
 
 enum class CustomStep { Applied, LeftOut };
@@ -114,11 +77,10 @@ bool sameServer(const RowStore &store, int a, int b)
     return true;
 }
 
-void rebuildPlayers(const QueryStores &stores, ListModel &lstPlayerList, const FilterStore &filters,
-    CustomStep customStep)
+void rebuildPlayers(const QueryStores &stores, ListModel &lstPlayerList,
+    const FilterSettings &filters, CustomStep customStep)
 {
-    const SwitchSnapshot switches(filters);
-    CustomFilterCache custom(stores, switches);
+    CustomFilterCache custom(stores, filters.rows);
     const RowStore &store = stores.ltvPlayerList;
     std::vector<ListRow> rows;
     rows.reserve(static_cast<size_t>(store.rowCount()));
@@ -131,8 +93,8 @@ void rebuildPlayers(const QueryStores &stores, ListModel &lstPlayerList, const F
         if (runStart == 0 || !sameServer(store, runStart, i)) {
             runStart = i;
             // Steps 1-4 first, so servers those steps hide never need the custom filters.
-            runShown = ServerIsShown(
-                           RuleRow::Player, serverNumbersOfPlayerRow(store, i), switches, false)
+            runShown
+                = ServerIsShown(RuleRow::Player, serverNumbersOfPlayerRow(store, i), filters, false)
                 && !(customStep == CustomStep::Applied
                     && custom.hidden(serverIndexOfPlayerRow(store, i)));
             serverCells = runShown ? shownServerCellsOfPlayerRow(store, i) : QStringList();
@@ -146,17 +108,16 @@ void rebuildPlayers(const QueryStores &stores, ListModel &lstPlayerList, const F
 }
 
 void UpdateServerList(const QueryStores &stores, ListModel &lstServerList,
-    const FilterStore &filters, QString &lblServers, const QString &serversFoundText)
+    const FilterSettings &filters, QString &lblServers, const QString &serversFoundText)
 {
-    const SwitchSnapshot switches(filters);
     std::vector<ListRow> rows;
     for (int i = 1; i <= stores.ltvServerList.rowCount(); ++i) {
         const ListRow storeRow = stores.ltvServerList.row(i);
         const auto storeIndex = static_cast<size_t>(i);
         const ServerNumbers numbers = serverNumbersOfServerRow(storeRow);
-        if (!ServerIsShown(RuleRow::Server, numbers, switches, false))
+        if (!ServerIsShown(RuleRow::Server, numbers, filters, false))
             continue;
-        if (MatchesServerFilters(varsOfServer(stores, storeIndex), switches.rows()))
+        if (MatchesServerFilters(varsOfServer(stores, storeIndex), filters.rows))
             continue;
         rows.push_back(displayedServerRow(storeRow, i));
     }
@@ -165,14 +126,14 @@ void UpdateServerList(const QueryStores &stores, ListModel &lstServerList,
 }
 
 void UpdatePlayerList(const QueryStores &stores, ListModel &lstPlayerList,
-    const FilterStore &filters, QString &lblPlayers, const QString &playersFoundText)
+    const FilterSettings &filters, QString &lblPlayers, const QString &playersFoundText)
 {
     rebuildPlayers(stores, lstPlayerList, filters, CustomStep::Applied);
     refreshCounter(lblPlayers, lstPlayerList.rowCount(), playersFoundText);
 }
 
 void RebuildPlayersWithoutCustomFilters(
-    const QueryStores &stores, ListModel &lstPlayerList, const FilterStore &filters)
+    const QueryStores &stores, ListModel &lstPlayerList, const FilterSettings &filters)
 {
     rebuildPlayers(stores, lstPlayerList, filters, CustomStep::LeftOut);
 }

@@ -4,35 +4,12 @@
 #include "query/listrebuild.h"
 #include "query/serverpanes.h"
 
-namespace {
-
-// Every switch at its design value (Empty, Full and Passworded ticked, no maximum ping)
-// and no custom rows.
-class DesignFilterStore final : public FilterStore {
-public:
-    int chkIncludeEmpty() const override { return 1; }
-    int chkIncludeFull() const override { return 1; }
-    int chkIncludePassworded() const override { return 1; }
-    int chkMaxPing() const override { return 0; }
-    QString txtMaxPing() const override { return QStringLiteral("100"); }
-    QList<FilterRow> filterRows() const override { return {}; }
-};
-
-const FilterStore &designFilters()
-{
-    static const DesignFilterStore filters;
-    return filters;
-}
-
-} // namespace
-
 QueryEngine::QueryEngine(
     DisplayedLists lists, const QueryTexts &texts, Prompts &prompts, QObject *parent)
     : QObject(parent)
     , m_lists(lists)
     , m_texts(texts)
     , m_prompts(prompts)
-    , m_filters(&designFilters())
 {
     connect(&m_pool, &SocketPool::dataArrival, this, &QueryEngine::wsHLData_DataArrival);
     connect(&m_wskWMaster, &UdpSocket::dataArrival, this,
@@ -44,22 +21,27 @@ QueryEngine::QueryEngine(
 
 QueryEngine::~QueryEngine() = default;
 
-void QueryEngine::setFilterStore(const FilterStore *filters)
+void QueryEngine::setFilterSource(std::function<FilterSettings()> source)
 {
-    m_filters = filters ? filters : &designFilters();
+    m_filterSource = std::move(source);
+}
+
+FilterSettings QueryEngine::filterSettings() const
+{
+    return m_filterSource ? m_filterSource() : FilterSettings{};
 }
 
 void QueryEngine::UpdateServerList()
 {
-    ::UpdateServerList(
-        m_stores, m_lists.lstServerList, *m_filters, m_state.lblServers, m_texts.ServersFoundText);
+    ::UpdateServerList(m_stores, m_lists.lstServerList, filterSettings(), m_state.lblServers,
+        m_texts.ServersFoundText);
     changed();
 }
 
 void QueryEngine::UpdatePlayerList()
 {
-    ::UpdatePlayerList(
-        m_stores, m_lists.lstPlayerList, *m_filters, m_state.lblPlayers, m_texts.PlayersFoundText);
+    ::UpdatePlayerList(m_stores, m_lists.lstPlayerList, filterSettings(), m_state.lblPlayers,
+        m_texts.PlayersFoundText);
     changed();
 }
 
@@ -98,8 +80,10 @@ void QueryEngine::showQueryRunning()
     m_state.lblAboutEnabled = false;
 }
 
+// The query is over, so its sockets' ports go back to the system too.
 void QueryEngine::restoreButtons()
 {
+    m_pool.releasePorts();
     m_state.cmdCancel = {false, false};
     m_state.cmdFav = {true, true};
     m_state.cmdGet = {true, true};

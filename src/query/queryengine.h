@@ -19,6 +19,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 class ListModel;
@@ -67,10 +68,10 @@ public:
 
     void setConfig(const Config &config) { m_config = config; }
     const Config &config() const { return m_config; }
-    // The program's filter store (the filter window); until one is given every server is
-    // shown, as by a filter window with its design values and no rows.
-    void setFilterStore(const FilterStore *filters);
-    const FilterStore &filterStore() const { return *m_filters; }
+    // The program's filters (the filter window's), read once per rebuild and once per
+    // reply; until a source is given every read is the design value, FilterSettings{}.
+    void setFilterSource(std::function<FilterSettings()> source);
+    FilterSettings filterSettings() const;
     void setPanes(ServerPanes *panes) { m_panes = panes; }
 
     const QueryState &state() const { return m_state; }
@@ -134,7 +135,7 @@ private:
     DisplayedLists m_lists;
     const QueryTexts &m_texts;
     Prompts &m_prompts;
-    const FilterStore *m_filters;
+    std::function<FilterSettings()> m_filterSource;
     ServerPanes *m_panes = nullptr;
     Config m_config;
 

@@ -8,6 +8,8 @@
 #include "query/listrebuild.h"
 #include "query/serverpanes.h"
 
+#include <vector>
+
 namespace {
 
 int rowWithAddress(const ListModel &list, const QString &address)
@@ -44,12 +46,13 @@ void QueryEngine::ParseInfoResponse(int index, QByteArray data, bool single, int
 void QueryEngine::prepareSingleRefresh(const QString &address)
 {
     m_stores.ltvPlayerList.removeRowsWithCell(PlayerCell::Address, address);
-    RebuildPlayersWithoutCustomFilters(m_stores, m_lists.lstPlayerList, *m_filters);
+    RebuildPlayersWithoutCustomFilters(m_stores, m_lists.lstPlayerList, filterSettings());
 }
 
 void QueryEngine::writeReply(const ParsedReply &reply, bool single, const QString &address)
 {
-    const bool hidden = MatchesServerFilters(reply.Vars, m_filters->filterRows());
+    const FilterSettings filters = filterSettings();
+    const bool hidden = MatchesServerFilters(reply.Vars, filters.rows);
     // Looked up now, after the parse's yields: a sort or rebuild meanwhile moves rows.
     int refreshed = single ? rowWithAddress(m_lists.lstServerList, address) : -1;
     int storeIndex = m_stores.ltvServerList.rowCount() + 1;
@@ -67,7 +70,7 @@ void QueryEngine::writeReply(const ParsedReply &reply, bool single, const QStrin
     const QString serverPing = QString::number(reply.Ping);
     const ServerNumbers numbers{
         reply.RecordCount, reply.MaxPlayers, reply.PasswordMark, reply.Ping};
-    const bool playersShown = ServerIsShown(RuleRow::Player, numbers, *m_filters, hidden);
+    const bool playersShown = ServerIsShown(RuleRow::Player, numbers, filters, hidden);
     // What the rows of this reply's players have in common is made once and shared by all.
     const QString storeTag = QString::number(storeIndex);
     const QStringList serverCells{reply.Name, reply.Map, players, serverPing, reply.PasswordMark,
@@ -76,6 +79,7 @@ void QueryEngine::writeReply(const ParsedReply &reply, bool single, const QStrin
         QString(), QString(), QString(), QString(), QString(), QString(), bots};
     QStringList shownServerCells;
     const qsizetype records = std::min<qsizetype>(reply.RecordCount, reply.Records.size());
+    std::vector<ListRow> shownPlayers;
     for (qsizetype j = 0; j < records; ++j) {
         const PlayerRecord &player = reply.Records[j];
         ListRow row;
@@ -88,8 +92,10 @@ void QueryEngine::writeReply(const ParsedReply &reply, bool single, const QStrin
             continue;
         if (shownServerCells.isEmpty())
             shownServerCells = shownServerCellsOfPlayerRow(m_stores.ltvPlayerList.row(added));
-        m_lists.lstPlayerList.addRow(displayedPlayerRow(row, added, shownServerCells));
+        shownPlayers.push_back(displayedPlayerRow(row, added, shownServerCells));
     }
+    // One insertion for the reply's players: the views then do their bookkeeping once.
+    m_lists.lstPlayerList.addRows(std::move(shownPlayers));
 
     ServerPlayers serverPlayers{reply.Records, reply.RecordCount};
     if (refreshed == -1) {
@@ -98,7 +104,7 @@ void QueryEngine::writeReply(const ParsedReply &reply, bool single, const QStrin
             reply.GameName, address};
         row.cellTags = {QString(), QString(), bots};
         const int added = m_stores.ltvServerList.addRow(row);
-        if (ServerIsShown(RuleRow::Server, numbers, *m_filters, hidden))
+        if (ServerIsShown(RuleRow::Server, numbers, filters, hidden))
             m_lists.lstServerList.addRow(displayedServerRow(row, added));
         const auto size = static_cast<size_t>(added) + 1;
         m_stores.ServerPlayerLists.resize(size);
@@ -145,9 +151,7 @@ void QueryEngine::refreshServerRow(int displayedRow, int storeIndex)
 
 void QueryEngine::writeCounters()
 {
-    m_state.lblServers = QString::number(m_lists.lstServerList.rowCount()) + QLatin1Char(' ')
-        + m_texts.ServersFoundText;
-    m_state.lblPlayers = QString::number(m_lists.lstPlayerList.rowCount()) + QLatin1Char(' ')
-        + m_texts.PlayersFoundText;
+    m_state.lblServers = counterText(m_lists.lstServerList.rowCount(), m_texts.ServersFoundText);
+    m_state.lblPlayers = counterText(m_lists.lstPlayerList.rowCount(), m_texts.PlayersFoundText);
     changed();
 }

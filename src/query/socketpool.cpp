@@ -47,6 +47,8 @@ void SocketPool::setUp(double speed, double startPort)
         UdpSocket &socket = *m_wsHLData[static_cast<size_t>(i)];
         if (const auto port = portAbove(i))
             socket.setLocalPort(*port);
+        // Each request of the query then reuses the bound socket instead of opening one.
+        socket.setKeepPort(true);
         if (socket.state() == 0) {
             m_usable[static_cast<size_t>(i)] = socket.bindLocalPort();
             socket.close();
@@ -54,6 +56,12 @@ void SocketPool::setUp(double speed, double startPort)
             m_usable[static_cast<size_t>(i)] = true;
         }
     }
+}
+
+void SocketPool::releasePorts()
+{
+    for (const auto &socket : m_wsHLData)
+        socket->setKeepPort(false);
 }
 
 std::optional<int> SocketPool::portAbove(int offset) const

@@ -24,9 +24,11 @@ public:
 
     // speed and startPort as LeadingNumber reads them. A speed outside the speed list keeps
     // the previous MaxSocketIndex (0 at first); a start port that does not convert keeps the
-    // ports. Each socket in use is bound once here: one whose port cannot be had stays out
-    // of the query.
+    // ports. Each socket in use is bound here and keeps its port until releasePorts(): one
+    // whose port cannot be had stays out of the query.
     void setUp(double speed, double startPort);
+    // The query is over: every socket lets its port go once it is closed.
+    void releasePorts();
     // The start port of the last set-up plus offset; nothing when it did not convert.
     std::optional<int> portAbove(int offset) const;
 

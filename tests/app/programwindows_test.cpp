@@ -1,6 +1,5 @@
-#include "app/programwindows.h"
-#include "common/fakeoutside.h"
-#include "common/fakeregistry.h"
+#include "programwindowsfixture.h"
+
 #include "controls/colourvalue.h"
 #include "dialogs/filters/filterwindow.h"
 #include "dialogs/options/colourswatch.h"
@@ -22,58 +21,6 @@
 #include <QTimer>
 
 namespace {
-
-// The program's host over a main window: the windows it opens take the current theme.
-class ProgramWindowsTest : public WindowTest {
-protected:
-    void TearDown() override { QFile::remove(dataFilePath(ThemesFileName)); }
-
-    // Runs inspect on the modal window once it shows, then closes it with its close box.
-    static void whenModal(std::function<void(QWidget &)> inspect)
-    {
-        auto *timer = new QTimer(qApp);
-        QObject::connect(timer, &QTimer::timeout, timer, [timer, inspect] {
-            if (QWidget *modal = QApplication::activeModalWidget()) {
-                inspect(*modal);
-                modal->close();
-                timer->deleteLater();
-            }
-        });
-        timer->start(10);
-    }
-
-    // The main window over the program's host, started.
-    std::unique_ptr<MainWindow> openProgram(ProgramWindows &programWindows)
-    {
-        auto window = std::make_unique<MainWindow>(MainWindowServices{prompts, processStart,
-            openFileDialog, popupMenus, processExit, installerStart, updateCheck, programWindows});
-        programWindows.setMainWindow(*window);
-        window->start();
-        return window;
-    }
-
-    ProgramWindowServices programServices()
-    {
-        return {prompts, popupMenus, processStart, openFileDialog, updateCheck, registry, webPages,
-            sound, network, QUrl(QStringLiteral("http://127.0.0.1:1")), [] { return QString(); }};
-    }
-
-    static int resetsOf(MainWindow &window, const char *list, const std::function<void()> &act)
-    {
-        int resets = 0;
-        ListModel &model = window.findChild<ListView *>(QString::fromLatin1(list))->model();
-        const QMetaObject::Connection counting
-            = QObject::connect(&model, &QAbstractItemModel::modelReset, [&resets] { ++resets; });
-        act();
-        QObject::disconnect(counting);
-        return resets;
-    }
-
-    FakeRegistry registry;
-    FakeWebPages webPages;
-    FakeSoundPlayer sound;
-    QNetworkAccessManager network;
-};
 
 TEST_F(ProgramWindowsTest, OptionsAndAboutOpenInTheCurrentThemeAndOptionsReachTheNextQuery)
 {
@@ -124,7 +71,7 @@ TEST_F(ProgramWindowsTest, TheEngineReadsTheFilterWindowCreatedOnItsFirstRead)
     ProgramWindows programWindows(programServices());
     auto window = openProgram(programWindows);
     EXPECT_EQ(window->findChild<FilterWindow *>(), nullptr);
-    EXPECT_EQ(window->engine().filterStore().chkIncludeEmpty(), 1);
+    EXPECT_EQ(window->engine().filterSettings().includeEmpty, 1);
     FilterWindow *filters = window->findChild<FilterWindow *>();
     ASSERT_NE(filters, nullptr);
     EXPECT_FALSE(filters->isVisible());
@@ -133,7 +80,7 @@ TEST_F(ProgramWindowsTest, TheEngineReadsTheFilterWindowCreatedOnItsFirstRead)
     QCheckBox *empty = filters->findChild<QCheckBox *>(QStringLiteral("chkIncludeEmpty"));
     QCheckBox *full = filters->findChild<QCheckBox *>(QStringLiteral("chkIncludeFull"));
     EXPECT_EQ(resetsOf(*window, "lstServerList", [&] { empty->click(); }), 1);
-    EXPECT_EQ(window->engine().filterStore().chkIncludeEmpty(), 0);
+    EXPECT_EQ(window->engine().filterSettings().includeEmpty, 0);
     EXPECT_EQ(resetsOf(*window, "lstPlayerList", [&] { empty->click(); }), 0);
     EXPECT_EQ(resetsOf(*window, "lstPlayerList", [&] { full->click(); }), 1);
 

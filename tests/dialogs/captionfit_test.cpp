@@ -1,9 +1,9 @@
 #include "common/captionfit.h"
+#include "common/fakeappearancehost.h"
 #include "common/fakeoutside.h"
 #include "common/fakeprompts.h"
 #include "common/fakeregistry.h"
 #include "common/fakeupdatecheck.h"
-#include "common/fakewindowhost.h"
 #include "dialogs/about/aboutbox.h"
 #include "dialogs/colourpicker/colourpicker.h"
 #include "dialogs/favourites/favouriteswindow.h"
@@ -66,7 +66,7 @@ protected:
             {"frmOptions",
                 [this] {
                     auto options = std::make_unique<OptionsDialog>(
-                        OptionsDialog::Services{host, prompts, openFileDialog, updateCheck});
+                        OptionsDialog::Services{appearance, prompts, openFileDialog, updateCheck});
                     options->Form_Load();
                     return options;
                 },
@@ -79,8 +79,7 @@ protected:
                 32},
             {"frmFilters",
                 [this] {
-                    return std::make_unique<FilterWindow>(
-                        FilterWindow::Services{host, popups, prompts});
+                    return std::make_unique<FilterWindow>(FilterWindow::Services{popups, prompts});
                 },
                 byApplyLanguage<FilterWindow>(), 8},
             {"frmFavourites",
@@ -130,7 +129,7 @@ protected:
 
     TightestCaptions shownTexts; // texts a window shows later, measured by its entry
 
-    FakeWindowHost host;
+    FakeAppearanceHost appearance;
     FakePrompts prompts;
     FakeOpenFileDialog openFileDialog;
     FakeUpdateCheck updateCheck;

@@ -75,6 +75,32 @@ TEST_F(ListModelTest, UnsortedRowsGoToTheEndAndReadBack)
     EXPECT_EQ(m_model.rowId(3), 0u);
 }
 
+TEST_F(ListModelTest, AddedRowsGoWhereAddRowPutsThemEach)
+{
+    const auto rows = [](const QStringList &names) {
+        std::vector<ListRow> made;
+        for (const QString &name : names)
+            made.push_back(ListRow{{name}});
+        return made;
+    };
+    addNamed({"b", "d"});
+    QSignalSpy inserted(&m_model, &QAbstractItemModel::rowsInserted);
+    m_model.addRows(rows({"c", "a", "e"}));
+    EXPECT_EQ(texts(), QStringList({"b", "d", "c", "a", "e"}));
+    ASSERT_EQ(inserted.count(), 1) << "unsorted, the rows go to the end as one insertion";
+    EXPECT_EQ(inserted[0][1].toInt(), 2);
+    EXPECT_EQ(inserted[0][2].toInt(), 4);
+    m_model.addRows({});
+    EXPECT_EQ(inserted.count(), 1);
+
+    m_model.setSorted(true);
+    inserted.clear();
+    m_model.addRows(rows({"c", "a", "C"}));
+    EXPECT_EQ(texts(), QStringList({"a", "a", "b", "c", "c", "C", "d", "e"}));
+    EXPECT_EQ(inserted.count(), 3) << "sorted, each row goes to its own place";
+    EXPECT_NE(m_model.rowId(1), m_model.rowId(2)) << "every row gets an id of its own";
+}
+
 TEST_F(ListModelTest, RowIdsStayWithTheirRows)
 {
     addNamed({"c", "a", "b"});

@@ -144,7 +144,7 @@ TEST_F(FindBoxTest, NotFoundInTheWindowsLanguageAndTheColoursOfAFreshStart)
 {
     showPlayers(QStringLiteral("127.0.13.22"), {"Ann"});
     // Before any theme the box has the window-background colour, never black.
-    EXPECT_EQ(window->ThemeTextBack, 0x80000005u);
+    EXPECT_EQ(window->themeTextBack(), 0x80000005u);
     type(QStringLiteral("x"));
     EXPECT_EQ(boxBack(), NotFoundBack);
     QTest::keyClick(box, Qt::Key_Backspace);
@@ -163,7 +163,13 @@ TEST_F(FindBoxTest, NotFoundInTheWindowsLanguageAndTheColoursOfAFreshStart)
     }
 
     // A theme's text-box colour is what a match restores.
-    window->ThemeTextBack = 0x00FF0000;
+    ThemeRecord theme;
+    theme.txtBack = 0x00FF0000;
+    window->UpdateTheme(theme);
+    EXPECT_EQ(window->themeTextBack(), 0x00FF0000u);
+    type(QStringLiteral("x"));
+    EXPECT_EQ(boxBack(), NotFoundBack);
+    QTest::keyClick(box, Qt::Key_Backspace);
     type(QStringLiteral("a"));
     EXPECT_EQ(selectedName(), "Ann");
     EXPECT_EQ(boxBack(), QColor(0, 0, 255));

@@ -104,8 +104,8 @@ TEST_F(WindowTest, InstallerHandOff)
         MainWindow window({prompts, processStart, openFileDialog, popupMenus, processExit,
             installerStart, updateCheck, windows});
         windows.onShow = [&](WindowId shown) {
-            if (shown == WindowId::UpdateOffer)
-                window.DownloadedUpdate = c.downloaded;
+            if (shown == WindowId::UpdateOffer && c.downloaded)
+                window.setDownloadedUpdate();
         };
         window.start();
         ASSERT_EQ(installerStart.checkedPaths.size(), c.downloaded ? 1 : 0);

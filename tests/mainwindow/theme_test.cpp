@@ -63,7 +63,7 @@ TEST_F(ThemeTest, UpdateThemeColoursTheWindowAndPassesFiveValuesOn)
         EXPECT_EQ(role(control<HistoryBox>(*window, box), QPalette::Text), QColor(0, 0, 0x80))
             << box;
     }
-    EXPECT_EQ(window->ThemeTextBack, Red.txtBack);
+    EXPECT_EQ(window->themeTextBack(), Red.txtBack);
 
     auto &bar = control<ProgressBar>(*window, "prbProgress");
     EXPECT_EQ(bar.scrolling(), ProgressBar::SmoothScrolling);
@@ -71,8 +71,7 @@ TEST_F(ThemeTest, UpdateThemeColoursTheWindowAndPassesFiveValuesOn)
     EXPECT_EQ(bar.backColour(), Red.prbBack);
 
     ASSERT_EQ(windows.filterThemes.size(), 1);
-    EXPECT_EQ(windows.filterThemes[0],
-        (ThemeRecord{{}, Red.frmBack, Red.lstBack, Red.lstFore, Red.txtBack, Red.txtFore}));
+    EXPECT_EQ(windows.filterThemes[0], Red);
 }
 
 TEST_F(ThemeTest, ProgressBarTypeAndTabLookTakeOnlyOneAsTheOtherChoice)
@@ -127,7 +126,7 @@ TEST_F(ThemeTest, StartUpAppliesTheCurrentThemeOfThemesIni)
     EXPECT_EQ(windows.themeStore.CurrentThemeName, QStringLiteral("Red"));
     EXPECT_EQ(windows.themeStore.Themes.size(), 2);
     EXPECT_EQ(role(*window, QPalette::Window), QColor(Qt::red));
-    EXPECT_EQ(window->ThemeTextBack, Red.txtBack);
+    EXPECT_EQ(window->themeTextBack(), Red.txtBack);
     EXPECT_EQ(windows.filterThemes.size(), 1);
 }
 
@@ -135,7 +134,7 @@ TEST_F(ThemeTest, NoFileOrAFailedReadAppliesNothing)
 {
     {
         auto window = openWindow();
-        EXPECT_EQ(window->ThemeTextBack, 0x80000005u);
+        EXPECT_EQ(window->themeTextBack(), 0x80000005u);
         EXPECT_TRUE(windows.filterThemes.isEmpty());
     }
     QDir().mkpath(dataFolderPath());
@@ -145,7 +144,7 @@ TEST_F(ThemeTest, NoFileOrAFailedReadAppliesNothing)
     file.close();
     auto window = openWindow();
     EXPECT_EQ(windows.themeStore.Themes.size(), 1);
-    EXPECT_EQ(window->ThemeTextBack, 0x80000005u);
+    EXPECT_EQ(window->themeTextBack(), 0x80000005u);
     EXPECT_TRUE(windows.filterThemes.isEmpty());
 }
 

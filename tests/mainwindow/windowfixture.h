@@ -4,7 +4,7 @@
 #include "../listviews/fakepopupmenu.h"
 #include "common/fakeprompts.h"
 #include "common/fakeupdatecheck.h"
-#include "common/fakewindowhost.h"
+#include "common/fakewindowopener.h"
 #include "common/settingsreset.h"
 #include "engine/settingsstore.h"
 #include "mainwindow/mainwindow.h"
@@ -102,5 +102,5 @@ protected:
     FakeProcessExit processExit;
     FakeInstallerStart installerStart;
     FakeUpdateCheck updateCheck;
-    FakeWindowHost windows;
+    FakeWindowOpener windows;
 };

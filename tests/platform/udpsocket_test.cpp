@@ -8,6 +8,7 @@
 #include <QUdpSocket>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -94,6 +95,22 @@ void aimAt(UdpSocket &udp, const QString &host, int port)
 {
     udp.setRemoteHost(host);
     udp.setRemotePort(port);
+}
+
+// Aims the socket at the peer, sends a request and has the peer answer it "fresh": that
+// answer is to be the only datagram delivered after the `before` earlier ones.
+void expectOnlyTheAnswerOf(Peer &peer, UdpSocket &udp, ArrivalLog &log, size_t before)
+{
+    const QString address = peer.socket.localAddress().toString();
+    aimAt(udp, address, peer.port());
+    ASSERT_TRUE(udp.sendData("request"));
+    const QNetworkDatagram request = peer.receive();
+    peer.socket.writeDatagram("fresh", request.senderAddress(), request.senderPort());
+    ASSERT_TRUE(log.waitForCount(before + 1));
+    processEventsFor(50);
+    ASSERT_EQ(log.arrivals.size(), before + 1);
+    EXPECT_EQ(log.arrivals[before].data, "fresh");
+    EXPECT_EQ(log.arrivals[before].remoteHostIP, address);
 }
 
 }
@@ -258,15 +275,7 @@ TEST(UdpSocket, IgnoresDatagramsFromAnyoneButTheCurrentDestination)
     // elsewhere, is not the new destination's reply.
     server.socket.writeDatagram("late", request.senderAddress(), request.senderPort());
     QThread::msleep(20);
-    aimAt(udp, "127.0.0.28", next.port());
-    ASSERT_TRUE(udp.sendData("request"));
-    const QNetworkDatagram nextRequest = next.receive();
-    next.socket.writeDatagram("fresh", nextRequest.senderAddress(), nextRequest.senderPort());
-    ASSERT_TRUE(log.waitForCount(2));
-    processEventsFor(50);
-    ASSERT_EQ(log.arrivals.size(), 2u);
-    EXPECT_EQ(log.arrivals[1].data, "fresh");
-    EXPECT_EQ(log.arrivals[1].remoteHostIP, "127.0.0.28");
+    expectOnlyTheAnswerOf(next, udp, log, 1);
 }
 
 TEST(UdpSocket, RefusesBadPortsAndAddressesAndStaysClosed)
@@ -469,4 +478,151 @@ TEST(UdpSocket, DropsThePreviousDestinationsDatagramsWhileANewNameResolves)
     processEventsFor(50);
     EXPECT_TRUE(log.arrivals.empty());
     EXPECT_EQ(udp.droppedDatagrams(), 1);
+}
+
+TEST(UdpSocket, ADatagramWaitsWhileTheHandlerOfThePreviousOneYields)
+{
+    Peer server("127.0.0.36");
+    UdpSocket udp;
+    udp.setLocalPort(freeLocalPort());
+    aimAt(udp, "127.0.0.36", server.port());
+    std::vector<QByteArray> received;
+    int depth = 0;
+    int deepest = 0;
+    QObject::connect(&udp, &UdpSocket::dataArrival, &udp, [&](int, int) {
+        ++depth;
+        deepest = std::max(deepest, depth);
+        QByteArray data;
+        udp.getData(data);
+        received.push_back(data);
+        if (received.size() == 1)
+            processEventsFor(50); // the engine's parse yields; the second datagram is queued
+        --depth;
+    });
+    ASSERT_TRUE(udp.sendData("request"));
+    const QNetworkDatagram request = server.receive();
+    server.socket.writeDatagram("one", request.senderAddress(), request.senderPort());
+    server.socket.writeDatagram("two", request.senderAddress(), request.senderPort());
+    ASSERT_TRUE(processEventsUntil([&] { return received.size() == 2; }));
+    EXPECT_EQ(deepest, 1);
+    EXPECT_EQ(received, (std::vector<QByteArray>{"one", "two"}));
+}
+
+// A query's sockets keep their ports: closed, they stay bound underneath and the next send
+// reuses them. What the socket delivers is the same as for one opened afresh.
+TEST(UdpSocket, AKeptPortReadsClosedAndIsReleasedWhenNoLongerKept)
+{
+    Peer server("127.0.0.37");
+    UdpSocket udp;
+    const int localPort = freeLocalPort();
+    udp.setLocalPort(localPort);
+    udp.setKeepPort(true);
+    aimAt(udp, "127.0.0.37", server.port());
+    ArrivalLog log(udp);
+    ASSERT_TRUE(udp.sendData("request"));
+    QNetworkDatagram request = server.receive();
+    udp.close();
+    EXPECT_EQ(udp.state(), 0);
+    QUdpSocket other;
+    EXPECT_FALSE(other.bind(
+        QHostAddress::AnyIPv4, static_cast<quint16>(localPort), QUdpSocket::DontShareAddress));
+
+    server.socket.writeDatagram("too late", request.senderAddress(), request.senderPort());
+    processEventsFor(50);
+    EXPECT_TRUE(log.arrivals.empty());
+    EXPECT_EQ(udp.droppedDatagrams(), 1);
+
+    ASSERT_TRUE(udp.sendData("again"));
+    request = server.receive();
+    EXPECT_EQ(request.senderPort(), localPort);
+    server.socket.writeDatagram("answer", request.senderAddress(), request.senderPort());
+    ASSERT_TRUE(log.waitForCount(1));
+    EXPECT_EQ(log.arrivals[0].data, "answer");
+
+    udp.setKeepPort(false);
+    EXPECT_NE(udp.state(), 0); // an open socket keeps its port until it closes
+    udp.close();
+    EXPECT_TRUE(other.bind(
+        QHostAddress::AnyIPv4, static_cast<quint16>(localPort), QUdpSocket::DontShareAddress));
+}
+
+// Late answers still queued when the kept socket is aimed again, with no event handled in
+// between: none of them is taken for the new request's reply.
+TEST(UdpSocket, AKeptPortDeliversNothingQueuedBeforeItsNewRequest)
+{
+    struct Case {
+        const char *what;
+        std::vector<int> destinations; // indices into the peers; the last one answers
+    };
+    const Case cases[] = {
+        {"a new destination", {0, 1}},
+        {"the same destination again", {0, 0}},
+        {"a destination asked before the one in between", {0, 1, 0}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Peer first("127.0.0.38");
+        Peer second("127.0.0.39");
+        Peer *peers[] = {&first, &second};
+        UdpSocket udp;
+        udp.setLocalPort(freeLocalPort());
+        udp.setKeepPort(true);
+        ArrivalLog log(udp);
+        int stale = 0;
+        for (size_t n = 0; n + 1 < c.destinations.size(); ++n) {
+            Peer &peer = *peers[c.destinations[n]];
+            aimAt(udp, peer.socket.localAddress().toString(), peer.port());
+            ASSERT_TRUE(udp.sendData("request"));
+            // Waits without handling events, so nothing of the socket's is read meanwhile.
+            ASSERT_TRUE(peer.socket.waitForReadyRead(2000));
+            const QNetworkDatagram request = peer.socket.receiveDatagram();
+            udp.close();
+            peer.socket.writeDatagram("stale", request.senderAddress(), request.senderPort());
+            ++stale;
+        }
+        QThread::msleep(20); // queued, unread
+
+        expectOnlyTheAnswerOf(*peers[c.destinations.back()], udp, log, 0);
+        EXPECT_EQ(udp.droppedDatagrams(), stale);
+        udp.setKeepPort(false);
+        udp.close();
+    }
+}
+
+TEST(UdpSocket, AKeptPortReportsTheRefusalOfItsOwnRequestOnly)
+{
+    Peer server("127.0.0.45");
+    const int closedPort = Peer("127.0.0.45").port(); // bound and released again
+    UdpSocket udp;
+    udp.setLocalPort(freeLocalPort());
+    udp.setKeepPort(true);
+    ArrivalLog log(udp);
+
+    // The refusal of a request given up on arrives unread; the next request is not refused.
+    aimAt(udp, "127.0.0.45", closedPort);
+    ASSERT_TRUE(udp.sendData("status"));
+    QThread::msleep(50);
+    udp.close();
+    aimAt(udp, "127.0.0.45", server.port());
+    ASSERT_TRUE(udp.sendData("status"));
+    const QNetworkDatagram request = server.receive();
+    server.socket.writeDatagram("answer", request.senderAddress(), request.senderPort());
+    ASSERT_TRUE(log.waitForCount(1));
+    EXPECT_EQ(log.arrivals[0].result, UdpSocket::NoError);
+    EXPECT_EQ(log.arrivals[0].data, "answer");
+    udp.close();
+
+    // Its own request's refusal reads as the reset, again after the resend.
+    aimAt(udp, "127.0.0.45", closedPort);
+    ASSERT_TRUE(udp.sendData("status"));
+    ASSERT_TRUE(log.waitForCount(2));
+    EXPECT_EQ(log.arrivals[1].bytes, 0);
+    EXPECT_EQ(log.arrivals[1].result, UdpSocket::ConnectionReset);
+    ASSERT_TRUE(udp.sendData("status"));
+    ASSERT_TRUE(log.waitForCount(3));
+    EXPECT_EQ(log.arrivals[2].result, UdpSocket::ConnectionReset);
+    processEventsFor(50);
+    EXPECT_EQ(log.arrivals.size(), 3u);
+    udp.setKeepPort(false);
+    udp.close();
 }

@@ -1,7 +1,5 @@
 #include "query/displayrule.h"
 
-#include "fakefilterstore.h"
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -52,7 +50,7 @@ TEST(ServerIsShown, AppliesTheSwitchesInTurn)
         {"bad maximum ignored while unticked", S, {1, 8, {}, 5}, 1, 1, 1, 0, "abc", true},
     };
     for (const SwitchCase &c : cases) {
-        FakeFilterStore filters;
+        FilterSettings filters;
         filters.includeEmpty = c.includeEmpty;
         filters.includeFull = c.includeFull;
         filters.includePassworded = c.includePassworded;

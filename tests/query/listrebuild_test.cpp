@@ -1,10 +1,11 @@
 #include "query/listrebuild.h"
 
-#include "fakefilterstore.h"
 #include "listcells.h"
 #include "query/displayedrows.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace {
 
@@ -79,7 +80,7 @@ protected:
     static QStringList column(const ListModel &list, int c) { return columnCells(list, c); }
 
     QueryStores stores;
-    FakeFilterStore filters;
+    FilterSettings filters;
     ListModel lstServerList;
     ListModel lstPlayerList;
     QString lblServers;
@@ -156,24 +157,16 @@ TEST_F(Rebuild, CountersAreRewrittenOnlyWhenTheyShowSomething)
     EXPECT_EQ(lblPlayers, QStringLiteral("4 players found"));
 }
 
-TEST_F(Rebuild, TheFilterRowsAreReadOncePerRebuild)
+TEST_F(Rebuild, TheFilterRowsHideServersAndTheirPlayers)
 {
-    // Not once per server: a copy of a long list for each of many servers stalls the window.
     filters.rows = {{QStringLiteral("SI_MAP"), QStringLiteral("mp/q4dm5")}};
     EXPECT_EQ(shownServers(), QStringList({"Full", "Locked"}));
-    EXPECT_EQ(filters.rowReads, 1);
-
-    filters.rowReads = 0;
     EXPECT_EQ(shownPlayers(), QStringList({"P2_0", "P2_1", "P3_0"}));
-    EXPECT_EQ(filters.rowReads, 1);
 
-    // Where the switches hide every server, the rows are not even read.
-    filters.rowReads = 0;
     filters.maxPing = 1;
     filters.maxPingText = QStringLiteral("10");
     EXPECT_TRUE(shownServers().isEmpty());
     EXPECT_TRUE(shownPlayers().isEmpty());
-    EXPECT_EQ(filters.rowReads, 0);
 }
 
 TEST_F(Rebuild, TheSingleRefreshRebuildLeavesTheCustomFiltersOut)
@@ -183,7 +176,6 @@ TEST_F(Rebuild, TheSingleRefreshRebuildLeavesTheCustomFiltersOut)
     lblPlayers = QStringLiteral("6 players found");
     RebuildPlayersWithoutCustomFilters(stores, lstPlayerList, filters);
     EXPECT_EQ(column(lstPlayerList, 0), QStringList({"P2_0", "P2_1", "P4_0", "P4_1", "P4_2"}));
-    EXPECT_EQ(filters.rowReads, 0);
     EXPECT_EQ(lblPlayers, QStringLiteral("6 players found"));
     EXPECT_TRUE(shownPlayers().isEmpty());
 }
@@ -225,7 +217,7 @@ TEST(DisplayedRows, ServerNumbersComeFromTheStoreCells)
     EXPECT_EQ(numbers.MaxPlayers, 4);
     EXPECT_EQ(numbers.Ping, 120);
     EXPECT_EQ(numbers.PasswordMark, QStringLiteral("*"));
-    FakeFilterStore filters;
+    FilterSettings filters;
     filters.includeFull = 0;
     EXPECT_FALSE(ServerIsShown(RuleRow::Server, numbers, filters, false));
 
@@ -253,4 +245,26 @@ TEST(DisplayedRows, ShortOrDamagedStoreRowsGiveEmptyCells)
     EXPECT_EQ(displayedPlayerRow(empty, 1, shownServerCellsOfPlayerRow(empty)).cellCount(), 11);
 }
 
+}
+
+TEST(DisplayedRows, PlayersCellIsPlayersSlashMaximum)
+{
+    struct Case {
+        int players;
+        int maxPlayers;
+        const char *text;
+    };
+    const Case cases[]
+        = {{0, 0, "0/0"}, {16, 32, "16/32"}, {3, -1, "3/-1"}, {32767, -32768, "32767/-32768"},
+            {std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+                "-2147483648/2147483647"}};
+    for (const Case &c : cases)
+        EXPECT_EQ(playersCellText(c.players, c.maxPlayers), QString::fromLatin1(c.text));
+}
+
+TEST(DisplayedRows, CounterIsTheCountABlankAndTheFoundText)
+{
+    EXPECT_EQ(counterText(0, "servers found"), "0 servers found");
+    EXPECT_EQ(counterText(200000, "players found"), "200000 players found");
+    EXPECT_EQ(counterText(std::numeric_limits<int>::max(), ""), "2147483647 ");
 }

@@ -1,5 +1,4 @@
 #include "enginefixture.h"
-#include "fakefilterstore.h"
 
 #include "engine/datafolder.h"
 #include "engine/favouritesfile.h"
@@ -480,18 +479,29 @@ TEST_F(EngineTest, RefreshRebuildsPlayersWithoutTheCustomFilters)
     auto master = Loopback::master(
         address, {masterRecord(address, serverPort), masterRecord(address, serverPort + 1)});
     ASSERT_TRUE(master->bound());
-    FakeFilterStore filters;
+    FilterSettings filters;
     filters.rows = {{"si_pure", "1"}}; // "Hidden" reports 0, "Shown" nothing at all
     filters.rows.append(FilterRow{"si_name", "shown"});
-    engine.setFilterStore(&filters);
+    // Read once per rebuild and once per reply, not once per server or player: a copy of
+    // a long list for each of many servers stalls the window.
+    int reads = 0;
+    engine.setFilterSource([&] {
+        ++reads;
+        return filters;
+    });
 
     engine.cmdGet_Click();
     ASSERT_TRUE(waitForStatus("Done"));
     EXPECT_TRUE(lstServerList.rowCount() == 0 && lstPlayerList.rowCount() == 0);
 
+    EXPECT_EQ(reads, 2);
+
     filters.rows = {{"si_name", "shown"}};
+    reads = 0;
     engine.UpdateServerList();
+    EXPECT_EQ(reads, 1);
     engine.UpdatePlayerList();
+    EXPECT_EQ(reads, 2);
     ASSERT_EQ(column(lstServerList, 0), QStringList({"Shown"}));
     ASSERT_EQ(lstPlayerList.rowCount(), 1);
 
@@ -501,6 +511,36 @@ TEST_F(EngineTest, RefreshRebuildsPlayersWithoutTheCustomFilters)
     ASSERT_TRUE(QTest::qWaitFor([&] { return lstPlayerList.rowCount() == 3; }, 3000));
     EXPECT_EQ(engine.state().lblPlayers, "3 players found");
     EXPECT_EQ(column(lstServerList, 0), QStringList({"Shown"}));
+    EXPECT_EQ(reads, 4); // the refresh's rebuild, then its reply
     engine.UpdatePlayerList();
     EXPECT_EQ(lstPlayerList.rowCount(), 1);
+}
+
+// The query's sockets stay bound while it runs; once it is over, their ports are free again.
+TEST_F(EngineTest, QueryPortsAreFreeOnceTheQueryEnds)
+{
+    struct Case {
+        const char *what;
+        bool cancel;
+    };
+    for (const Case c : {Case{"done", false}, Case{"cancelled", true}}) {
+        SCOPED_TRACE(c.what);
+        setSpeed(0);
+        const QString address = QStringLiteral("127.0.1.20");
+        const int serverPort = Loopback::freePortRange(1, 31100);
+        auto server = gameServer(address, serverPort, [] { return simpleStatus("Fav", 1, 8); });
+        writeFavourites(
+            address.toLatin1() + ":" + QByteArray::number(serverPort) + "\x01\x01S\r\n");
+        engine.cmdFav_Click();
+        if (c.cancel)
+            engine.cmdCancel_Click();
+        else
+            ASSERT_TRUE(waitForStatus("Done"));
+        for (int i = 0; i <= engine.MaxSocketIndex(); ++i) {
+            QUdpSocket probe;
+            EXPECT_TRUE(probe.bind(QHostAddress::AnyIPv4, static_cast<quint16>(startPort + i),
+                QUdpSocket::DontShareAddress))
+                << i;
+        }
+    }
 }

@@ -140,41 +140,22 @@ void FilterWindow::ApplyLanguage(int languageIndex)
     m_fileKeptText = texts->FileKeptText;
 }
 
-void FilterWindow::UpdateTheme(
-    uint32_t frmBack, uint32_t lstBack, uint32_t lstFore, uint32_t txtBack, uint32_t txtFore)
+void FilterWindow::UpdateTheme(const ThemeRecord &theme)
 {
     for (QWidget *control : std::initializer_list<QWidget *>{this, lblBuiltIn, chkIncludeEmptyBox,
              chkIncludeFullBox, chkIncludePasswordedBox, chkMaxPingBox})
-        setBackColour(*control, frmBack);
-    setBackColour(*txtMaxPingBox, txtBack);
-    setForeColour(*txtMaxPingBox, txtFore);
-    lstFilters->setBackColour(lstBack);
-    lstFilters->setForeColour(lstFore);
+        setBackColour(*control, theme.frmBack);
+    setBackColour(*txtMaxPingBox, theme.txtBack);
+    setForeColour(*txtMaxPingBox, theme.txtFore);
+    lstFilters->setBackColour(theme.lstBack);
+    lstFilters->setForeColour(theme.lstFore);
 }
 
-int FilterWindow::chkIncludeEmpty() const
+FilterSettings FilterWindow::filterSettings() const
 {
-    return checkBoxValue(*chkIncludeEmptyBox);
-}
-
-int FilterWindow::chkIncludeFull() const
-{
-    return checkBoxValue(*chkIncludeFullBox);
-}
-
-int FilterWindow::chkIncludePassworded() const
-{
-    return checkBoxValue(*chkIncludePasswordedBox);
-}
-
-int FilterWindow::chkMaxPing() const
-{
-    return checkBoxValue(*chkMaxPingBox);
-}
-
-QString FilterWindow::txtMaxPing() const
-{
-    return txtMaxPingBox->text();
+    return {checkBoxValue(*chkIncludeEmptyBox), checkBoxValue(*chkIncludeFullBox),
+        checkBoxValue(*chkIncludePasswordedBox), checkBoxValue(*chkMaxPingBox),
+        txtMaxPingBox->text(), filterRows()};
 }
 
 QList<FilterRow> FilterWindow::filterRows() const
@@ -192,40 +173,35 @@ void FilterWindow::saveSwitch(const QString &key, const QCheckBox &box)
     MasterQuery::saveSetting(key, QString::number(checkBoxValue(box)));
 }
 
-void FilterWindow::rebuild(RebuiltLists lists)
-{
-    m_services.host.rebuildDisplayedLists(lists);
-}
-
 void FilterWindow::chkIncludeEmpty_Click()
 {
     saveSwitch(SettingKeys::IncludeEmpty, *chkIncludeEmptyBox);
-    rebuild(RebuiltLists::ServerList);
+    emit filtersChanged(RebuiltLists::ServerList);
 }
 
 void FilterWindow::chkIncludeFull_Click()
 {
     saveSwitch(SettingKeys::IncludeFull, *chkIncludeFullBox);
-    rebuild(RebuiltLists::ServerAndPlayerLists);
+    emit filtersChanged(RebuiltLists::ServerAndPlayerLists);
 }
 
 void FilterWindow::chkIncludePassworded_Click()
 {
     saveSwitch(SettingKeys::IncludePassworded, *chkIncludePasswordedBox);
-    rebuild(RebuiltLists::ServerAndPlayerLists);
+    emit filtersChanged(RebuiltLists::ServerAndPlayerLists);
 }
 
 void FilterWindow::chkMaxPing_Click()
 {
     saveSwitch(SettingKeys::MaxPing, *chkMaxPingBox);
-    rebuild(RebuiltLists::ServerAndPlayerLists);
+    emit filtersChanged(RebuiltLists::ServerAndPlayerLists);
 }
 
 void FilterWindow::txtMaxPing_KeyUp()
 {
     MasterQuery::saveSetting(SettingKeys::MaxPingValue, txtMaxPingBox->text());
     if (chkMaxPingBox->isChecked())
-        rebuild(RebuiltLists::ServerAndPlayerLists);
+        emit filtersChanged(RebuiltLists::ServerAndPlayerLists);
 }
 
 void FilterWindow::cmdNew_Click()
@@ -240,7 +216,7 @@ void FilterWindow::cmdRemove_Click()
         return;
     lstFilters->model().removeRow(row);
     SaveFiltersFile();
-    rebuild(RebuiltLists::ServerAndPlayerLists);
+    emit filtersChanged(RebuiltLists::ServerAndPlayerLists);
 }
 
 void FilterWindow::txtEdit_LostFocus(const CellEdit &edit, const QString &text)
@@ -253,7 +229,7 @@ void FilterWindow::txtEdit_LostFocus(const CellEdit &edit, const QString &text)
         rows.setCell(edit.EditRow, 0, committedFilterVariable(text));
     }
     SaveFiltersFile();
-    rebuild(RebuiltLists::ServerAndPlayerLists);
+    emit filtersChanged(RebuiltLists::ServerAndPlayerLists);
 }
 
 void FilterWindow::SaveFiltersFile()

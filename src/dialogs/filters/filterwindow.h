@@ -1,11 +1,10 @@
 #pragma once
 
-#include "dialogs/windowhost.h"
+#include "engine/themes.h"
 #include "query/filterstore.h"
 
 #include <QWidget>
 
-#include <cstdint>
 #include <memory>
 
 class EditorList;
@@ -18,17 +17,17 @@ class QLineEdit;
 class QPushButton;
 struct CellEdit;
 
-// The filter editor, frmFilters: a modeless tool window, and the program's filter store.
-// The display rule and the reply path read its boxes and rows directly, so it is created
-// once, on first access, fully loaded before that access goes on, and lives until the
-// shut-down: the user's close only hides it. Every change is saved at once (the switches
-// into the settings, the rows into filters.dat) and the displayed lists are rebuilt.
-class FilterWindow final : public QWidget, public FilterStore {
+// The filter editor, frmFilters: a modeless tool window, and the source of the program's
+// filters. The display rule and the reply path read its boxes and rows as they are at that
+// moment, so it is created once, on first access, fully loaded before that access goes on,
+// and lives until the shut-down: the user's close only hides it. Every change is saved at
+// once (the switches into the settings, the rows into filters.dat) and announced by
+// filtersChanged, on which the program rebuilds the displayed lists.
+class FilterWindow final : public QWidget {
     Q_OBJECT
 
 public:
     struct Services {
-        WindowHost &host; // the rebuilds of the displayed lists
         PopupMenuHost &popupMenus;
         Prompts &prompts; // the one warning of a filters.dat that is kept as it is
     };
@@ -39,18 +38,12 @@ public:
     explicit FilterWindow(const Services &services, QWidget *owner = nullptr);
     ~FilterWindow() override;
 
-    // FilterStore: the controls as they are at this moment.
-    int chkIncludeEmpty() const override;
-    int chkIncludeFull() const override;
-    int chkIncludePassworded() const override;
-    int chkMaxPing() const override;
-    QString txtMaxPing() const override;
-    QList<FilterRow> filterRows() const override;
+    // The switches, the maximum-ping text and the rows as the controls hold them now.
+    FilterSettings filterSettings() const;
 
     // Window background, lblBuiltIn and the four check boxes frmBack; txtMaxPing txtBack
     // and txtFore; lstFilters lstBack and lstFore.
-    void UpdateTheme(
-        uint32_t frmBack, uint32_t lstBack, uint32_t lstFore, uint32_t txtBack, uint32_t txtFore);
+    void UpdateTheme(const ThemeRecord &theme);
     void ApplyLanguage(int languageIndex);
 
     // The shut-down's unload: lets the close through and saves the column layout.
@@ -71,6 +64,11 @@ public:
     ListView &list() { return *lstFilters; }
     EditorList &editorList() { return *m_editorList; }
 
+signals:
+    // After a change of the user's is saved, when it concerns the displayed lists: the lists
+    // to rebuild.
+    void filtersChanged(RebuiltLists lists);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -82,7 +80,7 @@ private:
     void LoadFiltersFile();
     void txtEdit_LostFocus(const CellEdit &edit, const QString &text);
     void saveSwitch(const QString &key, const QCheckBox &box);
-    void rebuild(RebuiltLists lists);
+    QList<FilterRow> filterRows() const;
 
     Services m_services;
     QLabel *lblBuiltIn = nullptr;

@@ -1,11 +1,11 @@
 #include "optionsdialog.h"
 
 #include "colourswatch.h"
+#include "controls/appearancehost.h"
 #include "controls/controlcolours.h"
 #include "controls/namedcontrol.h"
 #include "controls/tabstyle.h"
 #include "controls/windowcaptions.h"
-#include "dialogs/windowhost.h"
 #include "localisation/languageindex.h"
 #include "platform/prompts.h"
 
@@ -318,7 +318,7 @@ void OptionsDialog::cmdOK_Click()
 // Undoes every preview since the last save; the language chosen stays for this run.
 void OptionsDialog::cmdCancel_Click()
 {
-    m_services.windows.applyTheme();
+    m_services.appearance.applyTheme();
     reject();
 }
 

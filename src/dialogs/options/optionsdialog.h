@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+class AppearanceHost;
 class ColourSwatch;
 class frmColourPicker;
 class OpenFileDialog;
@@ -19,7 +20,6 @@ class QPushButton;
 class QTabWidget;
 class QWidget;
 class UpdateCheck;
-class WindowHost;
 
 // The Options dialog, frmOptions: the nine settings on its first page, the colour themes on
 // its second. Settings are written only by Apply and OK; the language list switches the main
@@ -29,7 +29,7 @@ class OptionsDialog final : public QDialog {
     Q_OBJECT
 public:
     struct Services {
-        WindowHost &windows;
+        AppearanceHost &appearance;
         Prompts &prompts;
         OpenFileDialog &openFileDialog;
         UpdateCheck &updateCheck;

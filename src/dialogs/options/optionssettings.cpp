@@ -1,8 +1,8 @@
 #include "optionsdialog.h"
 
+#include "controls/appearancehost.h"
 #include "controls/browsedialog.h"
 #include "controls/checkboxvalue.h"
-#include "dialogs/windowhost.h"
 #include "engine/numbers.h"
 #include "engine/optionvalues.h"
 #include "engine/startportrule.h"
@@ -83,7 +83,7 @@ void OptionsDialog::chkProxy_Click()
 void OptionsDialog::cmbLanguage_Click()
 {
     const int index = cmbLanguage->currentIndex();
-    m_services.windows.applyLanguage(index);
+    m_services.appearance.applyLanguage(index);
     ApplyLanguage(index);
 }
 

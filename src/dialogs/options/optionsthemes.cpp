@@ -1,8 +1,8 @@
 #include "optionsdialog.h"
 
 #include "colourswatch.h"
+#include "controls/appearancehost.h"
 #include "dialogs/colourpicker/colourpicker.h"
-#include "dialogs/windowhost.h"
 #include "engine/colourvalue.h"
 #include "engine/datafolder.h"
 #include "platform/prompts.h"
@@ -39,7 +39,7 @@ bool selectQuietly(QComboBox &box, int index)
 // swatches saved as "Default".
 void OptionsDialog::fillThemePage()
 {
-    ThemeStore &store = m_services.windows.themes();
+    ThemeStore &store = m_services.appearance.themes();
     for (const QString &name : store.savedNames())
         insertThemeName(name);
     selectQuietly(*cmbThemes,
@@ -100,7 +100,7 @@ ThemeRecord OptionsDialog::editedTheme() const
 void OptionsDialog::previewEditedTheme()
 {
     const ThemeRecord theme = editedTheme();
-    m_services.windows.updateTheme(theme);
+    m_services.appearance.updateTheme(theme);
     ApplyThemeColours(theme.frmBack, theme.txtBack, theme.txtFore, theme.cmbTabS);
 }
 
@@ -118,7 +118,7 @@ void OptionsDialog::SaveTheme(QString name)
             Prompts::Icon::Exclamation, windowTitle());
         return;
     }
-    ThemeStore &store = m_services.windows.themes();
+    ThemeStore &store = m_services.appearance.themes();
     auto record = std::find_if(store.Themes.begin(), store.Themes.end(),
         [&name](const ThemeRecord &theme) { return theme.Name == name; });
     if (record == store.Themes.end()) {
@@ -138,7 +138,7 @@ void OptionsDialog::cmbThemes_Click()
     if (!OptionsLoaded || cmbThemes->currentIndex() < 0)
         return;
     const QString name = cmbThemes->currentText();
-    ThemeStore &store = m_services.windows.themes();
+    ThemeStore &store = m_services.appearance.themes();
     const auto record = std::find_if(store.Themes.cbegin(), store.Themes.cend(),
         [&name](const ThemeRecord &theme) { return theme.Name == name; });
     if (record == store.Themes.cend())
@@ -154,7 +154,7 @@ void OptionsDialog::cmdRemove_Click()
     const int selected = cmbThemes->currentIndex();
     if (selected < 0)
         return;
-    ThemeStore &store = m_services.windows.themes();
+    ThemeStore &store = m_services.appearance.themes();
     const QString name = cmbThemes->currentText();
     if (name == store.CurrentThemeName) {
         for (ThemeRecord &theme : store.Themes) {
@@ -162,7 +162,7 @@ void OptionsDialog::cmdRemove_Click()
                 theme.Name.clear();
         }
         WriteThemesFile(dataFilePath(ThemesFileName), store, name);
-        m_services.windows.applyTheme();
+        m_services.appearance.applyTheme();
     }
     {
         const QSignalBlocker blocker(cmbThemes);
@@ -178,7 +178,7 @@ void OptionsDialog::cmdRemove_Click()
 void OptionsDialog::cmbScroll_Click()
 {
     if (OptionsLoaded)
-        m_services.windows.updateTheme(editedTheme());
+        m_services.appearance.updateTheme(editedTheme());
 }
 
 void OptionsDialog::cmbTab_Click()

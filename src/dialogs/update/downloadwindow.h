@@ -16,9 +16,9 @@ class QPushButton;
 
 // frmDownload, modal: downloads the offered installer and its signature into the data
 // folder, under their download names beside the saved installer (which the start-up
-// replaces only once they verify), with progress; on success it runs onDownloaded (which sets the
-// main window's DownloadedUpdate) and closes. An error is shown in a box; Cancel and the close box
-// abandon the transfer quietly.
+// replaces only once they verify), with progress; on success it runs onDownloaded (which tells
+// the main window, setDownloadedUpdate) and closes. An error is shown in a box; Cancel and the
+// close box abandon the transfer quietly.
 class DownloadWindow final : public QDialog {
     Q_OBJECT
 public:

@@ -1,7 +1,6 @@
 #include "dialogs/filters/filterwindow.h"
 
 #include "common/fakeprompts.h"
-#include "common/fakewindowhost.h"
 #include "common/grabbedpixels.h"
 #include "common/qstringprinter.h"
 #include "common/settingsreset.h"
@@ -57,9 +56,13 @@ protected:
         forgetListSettings(ListId::Filters);
     }
 
+    // Records every filtersChanged of the window, in order.
     std::unique_ptr<FilterWindow> open()
     {
-        return std::make_unique<FilterWindow>(FilterWindow::Services{host, popups, prompts});
+        auto window = std::make_unique<FilterWindow>(FilterWindow::Services{popups, prompts});
+        QObject::connect(window.get(), &FilterWindow::filtersChanged, window.get(),
+            [this](RebuiltLists lists) { changes.append(lists); });
+        return window;
     }
 
     static QCheckBox &box(FilterWindow &w, const char *name)
@@ -72,7 +75,7 @@ protected:
     }
     static QString stored(const QString &key) { return MasterQuery::setting(key, "<unset>"); }
 
-    FakeWindowHost host;
+    QList<RebuiltLists> changes;
     FakePopupMenuHost popups;
     FakePrompts prompts;
 };
@@ -80,17 +83,17 @@ protected:
 TEST_F(FilterWindowTest, AFirstRunShowsTheDesignValuesAndWritesNothing)
 {
     auto w = open();
-    EXPECT_EQ(w->chkIncludeEmpty(), 1);
-    EXPECT_EQ(w->chkIncludeFull(), 1);
-    EXPECT_EQ(w->chkIncludePassworded(), 1);
-    EXPECT_EQ(w->chkMaxPing(), 0);
-    EXPECT_EQ(w->txtMaxPing(), "100");
-    EXPECT_TRUE(w->filterRows().isEmpty());
+    EXPECT_EQ(w->filterSettings().includeEmpty, 1);
+    EXPECT_EQ(w->filterSettings().includeFull, 1);
+    EXPECT_EQ(w->filterSettings().includePassworded, 1);
+    EXPECT_EQ(w->filterSettings().maxPing, 0);
+    EXPECT_EQ(w->filterSettings().maxPingText, "100");
+    EXPECT_TRUE(w->filterSettings().rows.isEmpty());
     EXPECT_EQ(w->objectName(), "frmFilters");
     EXPECT_EQ(w->windowTitle(), "Filters");
     EXPECT_EQ(w->list().model().columnTitle(0), "Variable");
     EXPECT_EQ(w->list().columnWidth(1), 130);
-    EXPECT_EQ(host.rebuilds, 0);
+    EXPECT_EQ(changes.size(), 0);
     for (const QString *key : SwitchKeys)
         EXPECT_EQ(stored(*key), "<unset>") << qPrintable(*key);
     EXPECT_FALSE(QFile::exists(filtersPath()));
@@ -108,14 +111,14 @@ TEST_F(FilterWindowTest, LoadsTheStoredStateWithoutRunningAnyHandler)
     ASSERT_TRUE(writeFiltersFile(filtersPath(), parseFilters(content)));
 
     auto w = open();
-    EXPECT_EQ(w->chkIncludeEmpty(), 0);
-    EXPECT_EQ(w->chkIncludeFull(), 1); // not "0" or "1": the default
-    EXPECT_EQ(w->chkIncludePassworded(), 1);
-    EXPECT_EQ(w->chkMaxPing(), 1);
-    EXPECT_EQ(w->txtMaxPing(), "25x");
-    EXPECT_EQ(
-        w->filterRows(), (QList<FilterRow>{{"si_map", "mp/q4dm5"}, {NewFilterText, QString()}}));
-    EXPECT_EQ(host.rebuilds, 0);
+    EXPECT_EQ(w->filterSettings().includeEmpty, 0);
+    EXPECT_EQ(w->filterSettings().includeFull, 1); // not "0" or "1": the default
+    EXPECT_EQ(w->filterSettings().includePassworded, 1);
+    EXPECT_EQ(w->filterSettings().maxPing, 1);
+    EXPECT_EQ(w->filterSettings().maxPingText, "25x");
+    EXPECT_EQ(w->filterSettings().rows,
+        (QList<FilterRow>{{"si_map", "mp/q4dm5"}, {NewFilterText, QString()}}));
+    EXPECT_EQ(changes.size(), 0);
     EXPECT_EQ(stored(SettingKeys::IncludeFull), "yes");
     EXPECT_EQ(fileContent(), content);
 }
@@ -137,10 +140,10 @@ TEST_F(FilterWindowTest, EachSwitchSavesItselfAndRebuildsItsLists)
     for (const auto &c : cases) {
         QCheckBox &check = box(*w, c.box);
         const QString before = check.isChecked() ? "1" : "0";
-        host.rebuilt.clear();
+        changes.clear();
         check.click();
         EXPECT_EQ(stored(c.key), before == "1" ? "0" : "1") << c.box;
-        EXPECT_EQ(host.rebuilt, QList<RebuiltLists>{c.rebuilt}) << c.box;
+        EXPECT_EQ(changes, QList<RebuiltLists>{c.rebuilt}) << c.box;
         check.click();
         EXPECT_EQ(stored(c.key), before) << c.box;
     }
@@ -155,14 +158,14 @@ TEST_F(FilterWindowTest, TypingAMaximumPingRebuildsOnlyWhileItsSwitchIsTicked)
     QTest::keyClicks(&ping, QStringLiteral("9999"));
     EXPECT_EQ(ping.text(), "999"); // at most three characters
     EXPECT_EQ(stored(SettingKeys::MaxPingValue), "999");
-    EXPECT_EQ(host.rebuilds, 0);
+    EXPECT_EQ(changes.size(), 0);
 
     box(*w, "chkMaxPing").click();
-    host.rebuilt.clear();
+    changes.clear();
     QTest::keyClick(&ping, Qt::Key_Backspace);
     EXPECT_EQ(stored(SettingKeys::MaxPingValue), "99");
-    EXPECT_EQ(w->txtMaxPing(), "99");
-    EXPECT_EQ(host.rebuilt, QList<RebuiltLists>{RebuiltLists::ServerAndPlayerLists});
+    EXPECT_EQ(w->filterSettings().maxPingText, "99");
+    EXPECT_EQ(changes, QList<RebuiltLists>{RebuiltLists::ServerAndPlayerLists});
 }
 
 TEST_F(FilterWindowTest, NewRowsAreSavedAtTheNextCommitOrRemoval)
@@ -174,19 +177,19 @@ TEST_F(FilterWindowTest, NewRowsAreSavedAtTheNextCommitOrRemoval)
     w->findChild<QPushButton *>(QStringLiteral("cmdNew"))->click();
     EXPECT_EQ(w->list().model().rowCount(), 2);
     EXPECT_FALSE(QFile::exists(filtersPath()));
-    EXPECT_EQ(host.rebuilds, 0);
+    EXPECT_EQ(changes.size(), 0);
 
     // Remove with nothing selected does nothing.
     w->list().deselectAll();
     w->cmdRemove_Click();
     EXPECT_EQ(w->list().model().rowCount(), 2);
-    EXPECT_EQ(host.rebuilds, 0);
+    EXPECT_EQ(changes.size(), 0);
 
     w->list().selectRow(2);
     w->findChild<QPushButton *>(QStringLiteral("cmdRemove"))->click();
     EXPECT_EQ(w->list().model().rowCount(), 1);
     EXPECT_EQ(fileContent(), QByteArray("<New Filter>\x01\r\n"));
-    EXPECT_EQ(host.rebuilt, QList<RebuiltLists>{RebuiltLists::ServerAndPlayerLists});
+    EXPECT_EQ(changes, QList<RebuiltLists>{RebuiltLists::ServerAndPlayerLists});
 }
 
 TEST_F(FilterWindowTest, AFileThatCouldNotBeReadIsNeverWrittenOver)
@@ -211,7 +214,7 @@ TEST_F(FilterWindowTest, AFileThatCouldNotBeReadIsNeverWrittenOver)
         c.make();
         const QFileInfo before(filtersPath());
         auto w = open();
-        EXPECT_TRUE(w->filterRows().isEmpty()) << c.what;
+        EXPECT_TRUE(w->filterSettings().rows.isEmpty()) << c.what;
         EXPECT_TRUE(prompts.messages.isEmpty()) << c.what; // the load says nothing
 
         w->cmdNew_Click();
@@ -224,9 +227,8 @@ TEST_F(FilterWindowTest, AFileThatCouldNotBeReadIsNeverWrittenOver)
         // Told once, naming the file; the lists are still rebuilt from the rows shown.
         ASSERT_EQ(prompts.messages.size(), 1) << c.what;
         EXPECT_TRUE(prompts.messages[0].text.contains(filtersPath())) << c.what;
-        EXPECT_EQ(host.rebuilt.size(), 1) << c.what;
-        host.rebuilt.clear();
-        host.rebuilds = 0;
+        EXPECT_EQ(changes.size(), 1) << c.what;
+        changes.clear();
     }
     QDir(filtersPath()).removeRecursively();
     QFile::remove(filtersPath());
@@ -252,7 +254,7 @@ TEST_F(FilterWindowTest, ACommitNormalisesSavesAndRebuildsOnce)
     QTest::keyClick(&txtEdit, Qt::Key_Return);
     EXPECT_EQ(w->list().model().cell(1, 0), "si_usepass");
     EXPECT_EQ(fileContent(), QByteArray("si_usepass\x01\r\n"));
-    EXPECT_EQ(host.rebuilt, QList<RebuiltLists>{RebuiltLists::ServerAndPlayerLists});
+    EXPECT_EQ(changes, QList<RebuiltLists>{RebuiltLists::ServerAndPlayerLists});
 
     // The value cell, by a left double click over column 1, committed by leaving the box.
     emit w->list().mouseMove(0, 0, (w->list().columnWidth(0) + 10) * ListView::TwipsPerPixel, 0);
@@ -267,7 +269,7 @@ TEST_F(FilterWindowTest, ACommitNormalisesSavesAndRebuildsOnce)
     EXPECT_EQ(fileContent(),
         QByteArray("si_usepass\x01"
                    "0\r\n"));
-    EXPECT_EQ(host.rebuilds, 2);
+    EXPECT_EQ(changes.size(), 2);
 
     // A right double click opens no editor.
     emit w->list().mouseDown(2, 0, 0, 0);
@@ -296,7 +298,13 @@ TEST_F(FilterWindowTest, ClosingHidesAndOnlyTheUnloadClosesAndSavesTheLayout)
 TEST_F(FilterWindowTest, ThemeAndLanguageReachTheirControlsOnly)
 {
     auto w = open();
-    w->UpdateTheme(0x0000FF, 0x00FF00, 0xFF0000, 0x112233, 0x445566);
+    ThemeRecord theme;
+    theme.frmBack = 0x0000FF;
+    theme.lstBack = 0x00FF00;
+    theme.lstFore = 0xFF0000;
+    theme.txtBack = 0x112233;
+    theme.txtFore = 0x445566;
+    w->UpdateTheme(theme);
     EXPECT_EQ(w->palette().color(QPalette::Window), QColor(255, 0, 0));
     EXPECT_EQ(box(*w, "chkMaxPing").palette().color(QPalette::Window), QColor(255, 0, 0));
     EXPECT_EQ(

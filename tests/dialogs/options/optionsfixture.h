@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/fakeappearancehost.h"
 #include "common/fakeprompts.h"
 #include "common/fakeupdatecheck.h"
-#include "common/fakewindowhost.h"
 #include "common/qstringprinter.h"
 #include "common/settingsreset.h"
 #include "dialogs/options/optionsdialog.h"
@@ -38,7 +38,7 @@ protected:
     std::unique_ptr<OptionsDialog> openDialog()
     {
         auto dialog = std::make_unique<OptionsDialog>(
-            OptionsDialog::Services{windows, prompts, openFileDialog, updateCheck});
+            OptionsDialog::Services{appearance, prompts, openFileDialog, updateCheck});
         dialog->Form_Load();
         return dialog;
     }
@@ -62,7 +62,7 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    FakeWindowHost windows;
+    FakeAppearanceHost appearance;
     FakePrompts prompts;
     FakeOpenFileDialog openFileDialog;
     FakeUpdateCheck updateCheck;

@@ -34,7 +34,7 @@ TEST_F(OptionsTest, AFirstOpeningShowsTheDefaultsInEnglish)
     EXPECT_FALSE(control<QLineEdit>(*dialog, "txtEndPort").isEnabled());
     EXPECT_EQ(control<QLineEdit>(*dialog, "txtPath").text(), QString());
     // The load switches the language once, to the stored one.
-    EXPECT_EQ(windows.languages, QList<int>{0});
+    EXPECT_EQ(appearance.languages, QList<int>{0});
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Options"));
     EXPECT_EQ(control<QCheckBox>(*dialog, "chkProxy").text(),
         QStringLiteral("Use Proxy Server for updates"));
@@ -68,13 +68,13 @@ TEST_F(OptionsTest, StoredValuesOutsideTheListsAndBoxStates)
         MasterQuery::saveSetting(SettingKeys::Language, c.language);
         MasterQuery::saveSetting(SettingKeys::Speed, c.speed);
         MasterQuery::saveSetting(SettingKeys::Proxy, c.proxy);
-        windows.languages.clear();
+        appearance.languages.clear();
         auto dialog = openDialog();
         EXPECT_EQ(control<QComboBox>(*dialog, "cmbLanguage").currentIndex(), c.languageItem);
         EXPECT_EQ(control<QComboBox>(*dialog, "cmbSpeed").currentIndex(), c.speedItem);
         EXPECT_EQ(control<QCheckBox>(*dialog, "chkProxy").isChecked(), c.proxyTicked);
         EXPECT_EQ(control<QLineEdit>(*dialog, "txtProxy").isEnabled(), c.proxyTicked);
-        EXPECT_EQ(windows.languages, QList<int>{c.languageItem});
+        EXPECT_EQ(appearance.languages, QList<int>{c.languageItem});
     }
 }
 
@@ -225,7 +225,7 @@ TEST_F(OptionsTest, DefaultsOnTheSettingsPage)
         MasterQuery::saveSetting(SettingKeys::Path, QStringLiteral("/q4"));
         MasterQuery::saveSetting(SettingKeys::RefreshServers, QStringLiteral("0"));
         auto dialog = openDialog();
-        windows.languages.clear();
+        appearance.languages.clear();
         prompts.messages.clear();
         prompts.answers = {answer};
         control<QPushButton>(*dialog, "cmdDefaults").click();
@@ -237,9 +237,9 @@ TEST_F(OptionsTest, DefaultsOnTheSettingsPage)
         const bool reset = answer == Prompts::Answer::Yes;
         EXPECT_EQ(control<QComboBox>(*dialog, "cmbLanguage").currentIndex(), reset ? 0 : 2);
         // (Empty lists are not compared: Qt's QList<int> equality hands memcmp a null.)
-        EXPECT_EQ(windows.languages.size(), reset ? 1 : 0);
+        EXPECT_EQ(appearance.languages.size(), reset ? 1 : 0);
         if (reset) {
-            EXPECT_EQ(windows.languages[0], 0);
+            EXPECT_EQ(appearance.languages[0], 0);
         }
         EXPECT_EQ(
             dialog->windowTitle(), reset ? QStringLiteral("Options") : QStringLiteral("Optionen"));
@@ -286,7 +286,7 @@ TEST_F(OptionsTest, TheLanguageListSwitchesLiveAndRenamesItemsInPlace)
     auto &speed = control<QComboBox>(*dialog, "cmbSpeed");
     choose(speed, 2);
     choose(control<QComboBox>(*dialog, "cmbLanguage"), 4);
-    EXPECT_EQ(windows.languages, (QList<int>{0, 4}));
+    EXPECT_EQ(appearance.languages, (QList<int>{0, 4}));
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Opzioni"));
     EXPECT_EQ(speed.count(), 6);
     EXPECT_EQ(speed.currentIndex(), 2);

@@ -33,9 +33,9 @@ class OptionsThemeTest : public OptionsTest {
 protected:
     void saveThemes(const QList<ThemeRecord> &themes, const QString &current)
     {
-        windows.themeStore.Themes = themes;
-        windows.themeStore.CurrentThemeName = current;
-        ASSERT_TRUE(WriteThemesFile(themesPath(), windows.themeStore, current));
+        appearance.themeStore.Themes = themes;
+        appearance.themeStore.CurrentThemeName = current;
+        ASSERT_TRUE(WriteThemesFile(themesPath(), appearance.themeStore, current));
     }
 
     static uint32_t swatchColour(OptionsDialog &dialog, const char *name)
@@ -48,13 +48,13 @@ TEST_F(OptionsThemeTest, AFreshInstallationSavesTheDesignColoursAsDefault)
 {
     auto dialog = openDialog();
     EXPECT_EQ(themesFile(), FreshDefaultFile);
-    EXPECT_EQ(windows.themeStore.CurrentThemeName, QStringLiteral("Default"));
+    EXPECT_EQ(appearance.themeStore.CurrentThemeName, QStringLiteral("Default"));
     EXPECT_EQ(items(control<QComboBox>(*dialog, "cmbThemes")), QStringList{"Default"});
     EXPECT_EQ(control<QComboBox>(*dialog, "cmbThemes").currentIndex(), 0);
     // The progress bar swatches show the bar's own colours as button face and window text.
     EXPECT_EQ(swatchColour(*dialog, "prbBackColour"), 0x8000000Fu);
     EXPECT_EQ(swatchColour(*dialog, "prbForeColour"), 0x80000008u);
-    EXPECT_TRUE(windows.previews.isEmpty());
+    EXPECT_TRUE(appearance.previews.isEmpty());
 }
 
 TEST_F(OptionsThemeTest, TheLoadShowsTheCurrentThemeAndPreviewsIt)
@@ -68,10 +68,10 @@ TEST_F(OptionsThemeTest, TheLoadShowsTheCurrentThemeAndPreviewsIt)
     EXPECT_EQ(swatchColour(*dialog, "prbForeColour"), Red.prbFore);
     EXPECT_EQ(control<QComboBox>(*dialog, "cmbScroll").currentIndex(), 0);
     EXPECT_EQ(control<QComboBox>(*dialog, "cmbTab").currentIndex(), 1);
-    ASSERT_EQ(windows.previews.size(), 1);
+    ASSERT_EQ(appearance.previews.size(), 1);
     ThemeRecord shown = Red;
     shown.Name.clear();
-    EXPECT_EQ(windows.previews[0], shown);
+    EXPECT_EQ(appearance.previews[0], shown);
     // The dialog coloured itself too.
     EXPECT_EQ(dialog->palette().color(QPalette::Window), QColor(Qt::red));
     EXPECT_EQ(
@@ -92,7 +92,7 @@ TEST_F(OptionsThemeTest, AStoredTypeOrStyleOutsideTheListsShowsAsTheFirstItem)
     auto dialog = openDialog();
     EXPECT_EQ(control<QComboBox>(*dialog, "cmbScroll").currentIndex(), 0);
     EXPECT_EQ(control<QComboBox>(*dialog, "cmbTab").currentIndex(), 0);
-    EXPECT_EQ(windows.themeStore.CurrentThemeName, QStringLiteral("Red"));
+    EXPECT_EQ(appearance.themeStore.CurrentThemeName, QStringLiteral("Red"));
 }
 
 TEST_F(OptionsThemeTest, ARemovedCurrentThemeSavesTheDesignColoursOverDefault)
@@ -102,7 +102,7 @@ TEST_F(OptionsThemeTest, ARemovedCurrentThemeSavesTheDesignColoursOverDefault)
     saveThemes({oldDefault}, QStringLiteral("Gone"));
     auto dialog = openDialog();
     EXPECT_EQ(themesFile(), FreshDefaultFile);
-    EXPECT_EQ(windows.themeStore.Themes.size(), 1);
+    EXPECT_EQ(appearance.themeStore.Themes.size(), 1);
 }
 
 TEST_F(OptionsThemeTest, SaveAsksForANameAndAddsOverwritesOrKeepsCase)
@@ -119,16 +119,16 @@ TEST_F(OptionsThemeTest, SaveAsksForANameAndAddsOverwritesOrKeepsCase)
     EXPECT_EQ(prompts.inputs[0].prompt, QStringLiteral("Please enter a name for this theme"));
     EXPECT_EQ(prompts.inputs[0].title, QStringLiteral("Quake 4 Sentrel"));
     EXPECT_EQ(themes.currentText(), QStringLiteral("Red"));
-    EXPECT_EQ(windows.themeStore.Themes.size(), 2);
+    EXPECT_EQ(appearance.themeStore.Themes.size(), 2);
 
     // Red's colours saved over Blue: one entry, now current.
     prompts.inputAnswers = {QStringLiteral("Blue")};
     save.click();
     EXPECT_EQ(items(themes), (QStringList{"Blue", "Red"}));
     EXPECT_EQ(themes.currentText(), QStringLiteral("Blue"));
-    EXPECT_EQ(windows.themeStore.CurrentThemeName, QStringLiteral("Blue"));
-    EXPECT_EQ(windows.themeStore.Themes[1].frmBack, Red.frmBack);
-    EXPECT_EQ(windows.themeStore.Themes[1].Name, QStringLiteral("Blue"));
+    EXPECT_EQ(appearance.themeStore.CurrentThemeName, QStringLiteral("Blue"));
+    EXPECT_EQ(appearance.themeStore.Themes[1].frmBack, Red.frmBack);
+    EXPECT_EQ(appearance.themeStore.Themes[1].Name, QStringLiteral("Blue"));
 
     prompts.inputAnswers = {QStringLiteral("blue")};
     save.click();
@@ -156,8 +156,8 @@ TEST_F(OptionsThemeTest, ANameThemesIniCannotHoldIsRefusedBeforeAnythingIsWritte
     }
     EXPECT_EQ(themesFile(), before);
     EXPECT_EQ(items(themes), QStringList{"Red"});
-    EXPECT_EQ(windows.themeStore.Themes.size(), 1);
-    EXPECT_EQ(windows.themeStore.CurrentThemeName, QStringLiteral("Red"));
+    EXPECT_EQ(appearance.themeStore.Themes.size(), 1);
+    EXPECT_EQ(appearance.themeStore.CurrentThemeName, QStringLiteral("Red"));
     ASSERT_EQ(prompts.messages.size(), 2);
     EXPECT_TRUE(prompts.messages[0].text.contains(QString::fromUtf16(u"Тема €")));
     EXPECT_TRUE(prompts.messages[0].text.contains(QLatin1String("Latin-1")));
@@ -175,16 +175,16 @@ TEST_F(OptionsThemeTest, ChoosingAThemeShowsItAndMakesItCurrentInMemory)
 {
     saveThemes({Red, Blue}, QStringLiteral("Red"));
     auto dialog = openDialog();
-    windows.previews.clear();
+    appearance.previews.clear();
     auto &themes = control<QComboBox>(*dialog, "cmbThemes");
     themes.setCurrentIndex(0);
     emit themes.activated(0);
-    EXPECT_EQ(windows.themeStore.CurrentThemeName, QStringLiteral("Blue"));
+    EXPECT_EQ(appearance.themeStore.CurrentThemeName, QStringLiteral("Blue"));
     EXPECT_EQ(swatchColour(*dialog, "frmBackColour"), Blue.frmBack);
     EXPECT_EQ(swatchColour(*dialog, "prbBackColour"), 0x8000000Fu);
-    EXPECT_FALSE(windows.previews.isEmpty());
-    EXPECT_EQ(windows.previews.last().frmBack, Blue.frmBack);
-    EXPECT_EQ(windows.previews.last().cmbScrl, 1);
+    EXPECT_FALSE(appearance.previews.isEmpty());
+    EXPECT_EQ(appearance.previews.last().frmBack, Blue.frmBack);
+    EXPECT_EQ(appearance.previews.last().cmbScrl, 1);
     // Only Save, Apply and OK write the file.
     ThemeStore reread;
     readThemesFile(themesPath(), reread);
@@ -198,9 +198,9 @@ TEST_F(OptionsThemeTest, RemovingTheSelectedThemeLeavesTheOtherShownAndCurrent)
     control<QPushButton>(*dialog, "cmdRemove").click();
     auto &themes = control<QComboBox>(*dialog, "cmbThemes");
     EXPECT_EQ(items(themes), QStringList{"Blue"});
-    EXPECT_EQ(windows.themeStore.CurrentThemeName, QStringLiteral("Blue"));
+    EXPECT_EQ(appearance.themeStore.CurrentThemeName, QStringLiteral("Blue"));
     EXPECT_EQ(swatchColour(*dialog, "frmBackColour"), Blue.frmBack);
-    EXPECT_EQ(windows.themesApplied, 1);
+    EXPECT_EQ(appearance.themesApplied, 1);
     ThemeStore reread;
     ASSERT_EQ(readThemesFile(themesPath(), reread), ThemesRead::Complete);
     EXPECT_EQ(reread.CurrentThemeName, QStringLiteral("Red"));
@@ -213,12 +213,12 @@ TEST_F(OptionsThemeTest, RemovingTheOnlyThemeKeepsItsNameCurrent)
     auto dialog = openDialog();
     control<QPushButton>(*dialog, "cmdRemove").click();
     EXPECT_EQ(control<QComboBox>(*dialog, "cmbThemes").count(), 0);
-    EXPECT_EQ(windows.themeStore.CurrentThemeName, QStringLiteral("Red"));
+    EXPECT_EQ(appearance.themeStore.CurrentThemeName, QStringLiteral("Red"));
     EXPECT_EQ(themesFile(), QByteArray("CurrentTheme=Red\r\n"));
     // Cancel reloads a file that applies nothing.
     control<QPushButton>(*dialog, "cmdCancel").click();
-    EXPECT_EQ(windows.themesApplied, 2);
-    EXPECT_TRUE(windows.themeStore.currentThemes().isEmpty());
+    EXPECT_EQ(appearance.themesApplied, 2);
+    EXPECT_TRUE(appearance.themeStore.currentThemes().isEmpty());
 }
 
 TEST_F(OptionsThemeTest, PreviewsOfTheTwoListsAndCancelOrCloseBox)
@@ -226,25 +226,25 @@ TEST_F(OptionsThemeTest, PreviewsOfTheTwoListsAndCancelOrCloseBox)
     saveThemes({Red}, QStringLiteral("Red"));
     auto dialog = openDialog();
     dialog->show();
-    windows.previews.clear();
+    appearance.previews.clear();
     auto &scroll = control<QComboBox>(*dialog, "cmbScroll");
     scroll.setCurrentIndex(1);
     emit scroll.activated(1);
-    ASSERT_EQ(windows.previews.size(), 1);
-    EXPECT_EQ(windows.previews[0].cmbScrl, 1);
-    EXPECT_EQ(windows.previews[0].prbFore, Red.prbFore);
+    ASSERT_EQ(appearance.previews.size(), 1);
+    EXPECT_EQ(appearance.previews[0].cmbScrl, 1);
+    EXPECT_EQ(appearance.previews[0].prbFore, Red.prbFore);
     auto &tab = control<QComboBox>(*dialog, "cmbTab");
     tab.setCurrentIndex(0);
     emit tab.activated(0);
-    ASSERT_EQ(windows.previews.size(), 2);
-    EXPECT_EQ(windows.previews[1].cmbTabS, 0);
-    EXPECT_EQ(windows.themesApplied, 0);
+    ASSERT_EQ(appearance.previews.size(), 2);
+    EXPECT_EQ(appearance.previews[1].cmbTabS, 0);
+    EXPECT_EQ(appearance.themesApplied, 0);
 
     dialog->close(); // the close box keeps the previews
-    EXPECT_EQ(windows.themesApplied, 0);
+    EXPECT_EQ(appearance.themesApplied, 0);
     auto again = openDialog();
     control<QPushButton>(*again, "cmdCancel").click();
-    EXPECT_EQ(windows.themesApplied, 1);
+    EXPECT_EQ(appearance.themesApplied, 1);
 }
 
 TEST_F(OptionsThemeTest, DefaultsOnTheThemePage)
@@ -254,13 +254,13 @@ TEST_F(OptionsThemeTest, DefaultsOnTheThemePage)
         saveThemes({Red}, QStringLiteral("Red"));
         auto dialog = openDialog();
         control<QTabWidget>(*dialog, "tabOptions").setCurrentIndex(1);
-        windows.previews.clear();
-        windows.languages.clear();
+        appearance.previews.clear();
+        appearance.languages.clear();
         prompts.answers = {answer};
         control<QPushButton>(*dialog, "cmdDefaults").click();
-        EXPECT_TRUE(windows.languages.isEmpty());
+        EXPECT_TRUE(appearance.languages.isEmpty());
         if (answer == Prompts::Answer::No) {
-            EXPECT_TRUE(windows.previews.isEmpty());
+            EXPECT_TRUE(appearance.previews.isEmpty());
             EXPECT_EQ(swatchColour(*dialog, "frmBackColour"), Red.frmBack);
             continue;
         }
@@ -271,15 +271,15 @@ TEST_F(OptionsThemeTest, DefaultsOnTheThemePage)
         EXPECT_EQ(swatchColour(*dialog, "txtForeColour"), 0x80000008u);
         EXPECT_EQ(swatchColour(*dialog, "prbBackColour"), 0x8000000Fu);
         EXPECT_EQ(swatchColour(*dialog, "prbForeColour"), 0x80000008u);
-        ASSERT_EQ(windows.previews.size(), 1);
-        EXPECT_EQ(windows.previews[0],
+        ASSERT_EQ(appearance.previews.size(), 1);
+        EXPECT_EQ(appearance.previews[0],
             (ThemeRecord{{}, 0x8000000F, 0x80000005, 0x80000008, 0x80000005, 0x80000008, 1,
                 0xFF000000, 0xFF000000, 0}));
         // Not saved: Apply saves the reset colours under the selected name.
-        EXPECT_EQ(windows.themeStore.Themes[0], Red);
+        EXPECT_EQ(appearance.themeStore.Themes[0], Red);
         control<QPushButton>(*dialog, "cmdApply").click();
-        EXPECT_EQ(windows.themeStore.Themes[0].lstFore, 0x80000008u);
-        EXPECT_EQ(windows.themeStore.Themes[0].Name, QStringLiteral("Red"));
+        EXPECT_EQ(appearance.themeStore.Themes[0].lstFore, 0x80000008u);
+        EXPECT_EQ(appearance.themeStore.Themes[0].Name, QStringLiteral("Red"));
     }
 }
 

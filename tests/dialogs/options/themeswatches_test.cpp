@@ -64,14 +64,14 @@ TEST_F(ThemeSwatchTest, APickedColourGoesToTheSwatchAndThePreviews)
     for (const auto &s : Swatches) {
         SCOPED_TRACE(s.swatch);
         auto dialog = openDialog();
-        windows.previews.clear();
+        appearance.previews.clear();
         pickWith(*dialog, s.swatch, pickBlack);
         EXPECT_EQ(control<ColourSwatch>(*dialog, s.swatch).backColour(), 0u);
-        ASSERT_EQ(windows.previews.size(), 1);
-        EXPECT_EQ(windows.previews[0].*s.field, 0u);
+        ASSERT_EQ(appearance.previews.size(), 1);
+        EXPECT_EQ(appearance.previews[0].*s.field, 0u);
         // Saved with the theme: the bar colours through EditPrbFore and EditPrbBack.
         control<QPushButton>(*dialog, "cmdApply").click();
-        EXPECT_EQ(windows.themeStore.Themes[0].*s.field, 0u);
+        EXPECT_EQ(appearance.themeStore.Themes[0].*s.field, 0u);
     }
 }
 
@@ -106,7 +106,7 @@ TEST_F(ThemeSwatchTest, ThePickerGetsTheShownColourAndTheDialogsLanguage)
 TEST_F(ThemeSwatchTest, CancelChangesNothingButPreviewsAgain)
 {
     auto dialog = openDialog();
-    windows.previews.clear();
+    appearance.previews.clear();
     pickWith(*dialog, "prbForeColour", [](frmColourPicker &picker) {
         auto *box = picker.findChild<ColourSurface *>(QStringLiteral("picBigBox"));
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), box->mapToGlobal(QPointF(5, 5)),
@@ -115,15 +115,15 @@ TEST_F(ThemeSwatchTest, CancelChangesNothingButPreviewsAgain)
         picker.findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
     });
     EXPECT_EQ(control<ColourSwatch>(*dialog, "prbForeColour").backColour(), 0x80000008u);
-    ASSERT_EQ(windows.previews.size(), 1);
-    EXPECT_EQ(windows.previews[0].prbFore, 0xFF000000u);
+    ASSERT_EQ(appearance.previews.size(), 1);
+    EXPECT_EQ(appearance.previews[0].prbFore, 0xFF000000u);
 
     // The picker is kept for the next click, and its close box cancels too.
     frmColourPicker *first = dialog->findChild<frmColourPicker *>();
     pickWith(*dialog, "txtForeColour", [](frmColourPicker &picker) { picker.close(); });
     EXPECT_EQ(dialog->findChild<frmColourPicker *>(), first);
     EXPECT_EQ(control<ColourSwatch>(*dialog, "txtForeColour").backColour(), 0x80000012u);
-    EXPECT_EQ(windows.previews.size(), 2);
+    EXPECT_EQ(appearance.previews.size(), 2);
 }
 
 } // namespace
