@@ -1,7 +1,6 @@
 #include "windowsize.h"
 
 #include <QEvent>
-#include <QPointer>
 #include <QWidget>
 
 namespace {
@@ -40,26 +39,22 @@ private:
     QWidget *m_window;
 };
 
-QPointer<QWidget> hookedWindow;
-QPointer<MinimumSizeKeeper> keeper;
-QSize minimumBeforeHook;
-
 } // namespace
 
-void HookMinSize(QWidget *window)
+void MinimumSizeHook::HookMinSize(QWidget *window)
 {
     UnhookMinSize();
     if (!window)
         return;
-    hookedWindow = window;
-    minimumBeforeHook = window->minimumSize();
-    keeper = new MinimumSizeKeeper(window);
+    m_window = window;
+    m_minimumBeforeHook = window->minimumSize();
+    m_keeper = new MinimumSizeKeeper(window);
 }
 
-void UnhookMinSize()
+void MinimumSizeHook::UnhookMinSize()
 {
-    delete keeper.data();
-    if (hookedWindow)
-        hookedWindow->setMinimumSize(minimumBeforeHook);
-    hookedWindow.clear();
+    delete m_keeper.data();
+    if (m_window)
+        m_window->setMinimumSize(m_minimumBeforeHook);
+    m_window.clear();
 }

@@ -3,11 +3,15 @@
 #include <QString>
 
 // The name of every key in section "Settings". Readers and writers use these names only,
-// so a misspelt key cannot quietly read its default forever.
+// so a misspelt key cannot quietly read its default forever. A key read in more than one
+// place has its default, the text read while it was never written, beside it as
+// <key>Default; the nine Options settings are read and saved together as OptionValues.
 namespace SettingKeys {
 
 inline const QString Speed = QStringLiteral("Speed");
+inline const QString SpeedDefault = QStringLiteral("5");
 inline const QString StartPort = QStringLiteral("StartPort");
+inline const QString StartPortDefault = QStringLiteral("9000");
 inline const QString MasterServer = QStringLiteral("MasterServer");
 
 inline const QString PlayerName = QStringLiteral("PlayerName");
@@ -26,7 +30,9 @@ inline const QString PasswordBox = QStringLiteral("PasswordBox"); // stored prot
 
 inline const QString Path = QStringLiteral("Path");
 inline const QString CloseAfterJoin = QStringLiteral("CloseAfterJoin");
+inline const QString CloseAfterJoinDefault = QStringLiteral("1");
 inline const QString RefreshServers = QStringLiteral("RefreshServers");
+inline const QString RefreshServersDefault = QStringLiteral("1");
 
 inline const QString IncludeEmpty = QStringLiteral("IncludeEmpty");
 inline const QString IncludeFull = QStringLiteral("IncludeFull");
@@ -36,8 +42,11 @@ inline const QString MaxPingValue = QStringLiteral("MaxPingValue");
 
 inline const QString ColourPickerOption = QStringLiteral("ColourPickerOption");
 inline const QString Language = QStringLiteral("Language");
+inline const QString LanguageDefault = QStringLiteral("0");
 inline const QString AutoUpdate = QStringLiteral("AutoUpdate");
+inline const QString AutoUpdateDefault = QStringLiteral("1");
 inline const QString Proxy = QStringLiteral("Proxy");
+inline const QString ProxyDefault = QStringLiteral("0");
 inline const QString ProxyAddress = QStringLiteral("ProxyAddress");
 inline const QString prbScrollType = QStringLiteral("prbScrollType");
 

@@ -47,8 +47,10 @@ void ListContract::recordButton(int button)
 void ListContract::trackPointer(int xTwips)
 {
     // The pointer arrives in the list's own coordinates; the columns start at the left of
-    // its viewport (inside the frame) and move with the list's live scroll offset, which
-    // keyboard and wheel scrolling change too.
+    // its viewport (inside the frame) and move with the list's live scroll offset. That
+    // offset is read here rather than a position recorded from the scroll bar: a recording
+    // taken as each scroll step begins lags that step while the bar is held, and keyboard
+    // and wheel scrolling, which move the columns too, would never be recorded.
     const int columnsOrigin = m_view.viewport()->x() - m_view.horizontalScrollValue();
     const int x = xTwips - columnsOrigin * ListView::TwipsPerPixel;
     if (m_saveColumnOrders)

@@ -11,7 +11,8 @@ int16_t languageIndexFromText(QStringView storedText)
 
 int16_t LanguageIndex()
 {
-    return languageIndexFromText(MasterQuery::setting(SettingKeys::Language, QStringLiteral("0")));
+    return languageIndexFromText(
+        MasterQuery::setting(SettingKeys::Language, SettingKeys::LanguageDefault));
 }
 
 const QStringList &languageListItems()

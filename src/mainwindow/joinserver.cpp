@@ -175,7 +175,7 @@ void JoinServer::launch(const QString &address, const QString &password, JoinSou
         executable, m_widgets.cmbPlayerName.currentText(), address, password, source);
     if (!command || !startGame(m_services.processStart, *command))
         return;
-    if (MasterQuery::setting(SettingKeys::CloseAfterJoin, QStringLiteral("1"))
+    if (MasterQuery::setting(SettingKeys::CloseAfterJoin, SettingKeys::CloseAfterJoinDefault)
         == QLatin1String("1"))
         m_closeProgram();
 }

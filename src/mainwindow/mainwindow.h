@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/windowsize.h"
 #include "engine/protectedtext.h"
 #include "engine/themes.h"
 #include "localisation/mainwindowtexts.h"
@@ -175,6 +176,7 @@ private:
     int m_mouseColumn = 0;
 
     // Layout state.
+    MinimumSizeHook m_minimumSize;
     bool m_windowSizeRestored = false;
     bool m_restoringSize = false;
     bool m_wasShown = false;

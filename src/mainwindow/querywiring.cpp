@@ -3,8 +3,7 @@
 #include "controls/controlcolours.h"
 #include "controls/progressbar.h"
 #include "engine/numbers.h"
-#include "engine/settingkeys.h"
-#include "engine/settingsstore.h"
+#include "engine/optionvalues.h"
 #include "query/queryengine.h"
 #include "repaintthrottle.h"
 
@@ -41,10 +40,10 @@ void MainWindow::connectQueryButtons()
 
 void MainWindow::applyQuerySettings()
 {
+    const OptionValues options = OptionValues::load();
     QueryEngine::Config config = m_engine->config();
-    config.speed = LeadingNumber(MasterQuery::setting(SettingKeys::Speed, QStringLiteral("5")));
-    config.startPort
-        = LeadingNumber(MasterQuery::setting(SettingKeys::StartPort, QStringLiteral("9000")));
+    config.speed = LeadingNumber(options.speed);
+    config.startPort = LeadingNumber(options.startPort);
     m_engine->setConfig(config);
 }
 

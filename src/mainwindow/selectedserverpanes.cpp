@@ -65,7 +65,9 @@ void SelectedServerPanes::requeryIfWanted()
     // Only while no query runs: a running query would take the reply as one of its own.
     if (m_engine.queryRunning())
         return;
-    if (LeadingNumber(MasterQuery::setting(SettingKeys::RefreshServers, QStringLiteral("1"))) != 1)
+    if (LeadingNumber(
+            MasterQuery::setting(SettingKeys::RefreshServers, SettingKeys::RefreshServersDefault))
+        != 1)
         return;
     // Read again: the popup's command may have changed the list.
     const int row = SelectedServerRow();

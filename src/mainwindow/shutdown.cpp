@@ -1,9 +1,7 @@
 #include "mainwindow.h"
 
 #include "controls/historybox.h"
-#include "controls/listscroll.h"
 #include "controls/windowopener.h"
-#include "controls/windowsize.h"
 #include "engine/settingkeys.h"
 #include "engine/settingsstore.h"
 #include "entryhistories.h"
@@ -29,8 +27,7 @@ void MainWindow::Unload()
         return;
     m_unloading = true;
     m_engine->cmdCancel_Click();
-    UnhookMinSize();
-    UnhookListScroll();
+    m_minimumSize.UnhookMinSize();
     m_services.windows.unloadOtherWindows();
     // A window never shown (the update step ended the start-up) keeps the stored state.
     if (m_wasShown)

@@ -1,10 +1,8 @@
 #include "mainwindow.h"
 
 #include "controls/historybox.h"
-#include "controls/listscroll.h"
 #include "controls/windowicons.h"
 #include "controls/windowopener.h"
-#include "controls/windowsize.h"
 #include "designlayout.h"
 #include "engine/datafolder.h"
 #include "engine/numbers.h"
@@ -34,8 +32,7 @@ void MainWindow::start()
 
 void MainWindow::Form_Load()
 {
-    HookMinSize(this);
-    HookListScroll(lstPlayerList, lstServerList);
+    m_minimumSize.HookMinSize(this);
     SetWindowIcons(this, QStringLiteral("ICB"), true);
     SetWindowIcons(this, QStringLiteral("ICC"), false);
     for (ListView *list : {lstPlayerList, lstServerList, lvwPlayers, lvwServerInfo})
@@ -55,10 +52,11 @@ void MainWindow::Form_Load()
         = restoreEntryHistories({*cmbPlayerName, *cmbPassword, *cmbFind}, m_protectedText);
     LoadThemesFromFile();
     const bool proxyOn
-        = LeadingNumber(MasterQuery::setting(SettingKeys::Proxy, QStringLiteral("0"))) != 0;
+        = LeadingNumber(MasterQuery::setting(SettingKeys::Proxy, SettingKeys::ProxyDefault)) != 0;
     m_services.updateCheck.ProxySwitch(
         proxyOn, MasterQuery::setting(SettingKeys::ProxyAddress, QString()));
-    if (MasterQuery::setting(SettingKeys::AutoUpdate, QStringLiteral("1")) == QLatin1String("1"))
+    if (MasterQuery::setting(SettingKeys::AutoUpdate, SettingKeys::AutoUpdateDefault)
+        == QLatin1String("1"))
         runUpdateStep();
 }
 

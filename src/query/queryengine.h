@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/masterprotocol.h"
+#include "engine/numbers.h"
 #include "engine/serverentry.h"
+#include "engine/settingkeys.h"
 #include "platform/udpsocket.h"
 #include "query/filterstore.h"
 #include "query/numbertexts.h"
@@ -44,9 +46,10 @@ public:
     struct Config {
         int masterTimeoutMs = 2000;
         int serverTimeoutMs = 1500;
-        // The settings Speed and StartPort as LeadingNumber reads them.
-        double speed = 5;
-        double startPort = 9000;
+        // The settings Speed and StartPort as LeadingNumber reads them; their defaults until
+        // the settings are applied.
+        double speed = LeadingNumber(SettingKeys::SpeedDefault);
+        double startPort = LeadingNumber(SettingKeys::StartPortDefault);
         // How long a datagram of 1395 bytes or fewer waits for another before it ends the
         // master list.
         int masterGraceMs = 300;

@@ -6,27 +6,44 @@
 
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 
-// Removes one key from the program's store, so a test sees it as never written.
-inline void forgetSetting(const QString &key)
+#include <memory>
+
+// How every test puts settings back to never written. They go through a second QSettings
+// on the program's settings file, which shares the store's state within the process, so
+// what is removed here reads as its default through MasterQuery at once.
+
+inline std::unique_ptr<QSettings> programSettingsFile()
 {
-    QSettings settings(
+    return std::make_unique<QSettings>(
         QSettings::IniFormat, QSettings::UserScope, MasterQuery::AppName, MasterQuery::AppName);
-    settings.beginGroup(MasterQuery::SettingsSection);
-    settings.remove(key);
 }
 
-// Removes a list's keys from the program's store so a test sees them as never written;
-// a second QSettings on the same file shares the store's state within the process.
+// The whole store, as at a first start.
+inline void forgetAllSettings()
+{
+    programSettingsFile()->clear();
+}
+
+// The given keys of section "Settings".
+inline void forgetSettings(const QStringList &keys)
+{
+    const std::unique_ptr<QSettings> settings = programSettingsFile();
+    settings->beginGroup(MasterQuery::SettingsSection);
+    for (const QString &key : keys)
+        settings->remove(key);
+}
+
+// A list's column order, column width and sort keys.
 inline void forgetListSettings(ListId list)
 {
-    QSettings settings(
-        QSettings::IniFormat, QSettings::UserScope, MasterQuery::AppName, MasterQuery::AppName);
-    settings.beginGroup(MasterQuery::SettingsSection);
+    QStringList keys;
     for (int n = 0; n < columnCount(list); ++n) {
-        settings.remove(SettingKeys::columnOrderKey(layoutPrefix(list), n));
-        settings.remove(SettingKeys::columnWidthKey(layoutPrefix(list), n));
+        keys.append(SettingKeys::columnOrderKey(layoutPrefix(list), n));
+        keys.append(SettingKeys::columnWidthKey(layoutPrefix(list), n));
     }
-    settings.remove(SettingKeys::sortOrderKey(sortPrefix(list)));
-    settings.remove(SettingKeys::sortKeyKey(sortPrefix(list)));
+    keys.append(SettingKeys::sortOrderKey(sortPrefix(list)));
+    keys.append(SettingKeys::sortKeyKey(sortPrefix(list)));
+    forgetSettings(keys);
 }

@@ -1,13 +1,8 @@
-#include "controls/listscroll.h"
 #include "controls/windowicons.h"
 #include "controls/windowsize.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QScrollBar>
-#include <QStyleOptionSlider>
-#include <QTableWidget>
-#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,87 +15,19 @@ TEST(WindowMinimumSize, ShrinkingStopsAtTheMinimumUntilUnhooked)
     window.show();
     const QSize frame = window.frameGeometry().size() - window.size();
 
-    HookMinSize(&window);
+    MinimumSizeHook hook;
+    hook.HookMinSize(&window);
     window.resize(300, 200);
     EXPECT_EQ(window.frameGeometry().width(), MinimumWindowWidth);
     EXPECT_EQ(window.frameGeometry().height(), MinimumWindowHeight);
     window.resize(900, 600);
     EXPECT_EQ(window.size(), QSize(900, 600));
 
-    UnhookMinSize();
+    hook.UnhookMinSize();
     EXPECT_EQ(window.minimumSize(), QSize(100, 100));
     window.resize(300, 200);
     EXPECT_EQ(window.size(), QSize(300, 200));
     EXPECT_EQ(frame, window.frameGeometry().size() - window.size());
-}
-
-// A list wide enough to scroll sideways, shown so that its scroll bar has a range.
-struct WideList {
-    WideList()
-    {
-        list.setColumnCount(20);
-        list.setRowCount(3);
-        list.resize(200, 150);
-        list.show();
-    }
-    QScrollBar *bar() { return list.horizontalScrollBar(); }
-    QPoint rightArrow()
-    {
-        QStyleOptionSlider option;
-        option.initFrom(bar());
-        option.orientation = Qt::Horizontal;
-        option.minimum = bar()->minimum();
-        option.maximum = bar()->maximum();
-        option.sliderPosition = bar()->sliderPosition();
-        option.sliderValue = bar()->value();
-        option.singleStep = bar()->singleStep();
-        option.pageStep = bar()->pageStep();
-        option.subControls = QStyle::SC_All;
-        const QRect arrow = bar()->style()->subControlRect(
-            QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddLine, bar());
-        return arrow.center();
-    }
-    // Clicks the bar's right arrow as the user would.
-    void clickRightArrow() { QTest::mouseClick(bar(), Qt::LeftButton, {}, rightArrow()); }
-    // The maximum as the original's scroll information gives it: the page counted in.
-    int windowsMaximum() { return bar()->maximum() + bar()->pageStep() - 1; }
-    QTableWidget list;
-};
-
-TEST(ListScrollRecording, RecordsScrollBarStepsOfEachListOnly)
-{
-    WideList players;
-    WideList servers;
-    ASSERT_GT(players.bar()->maximum(), 0);
-    EXPECT_EQ(PlayerListScrollPos.position, 0);
-    EXPECT_EQ(PlayerListScrollPos.range, 0);
-    EXPECT_EQ(ServerListScrollPos.range, 0);
-
-    HookListScroll(&players.list, &servers.list);
-    // Read before the list moves: the press records where the bar stood, the release
-    // (the end of the scroll) where it ended.
-    QTest::mousePress(players.bar(), Qt::LeftButton, {}, players.rightArrow());
-    ASSERT_GT(players.bar()->value(), 0);
-    EXPECT_EQ(PlayerListScrollPos.position, 0);
-    EXPECT_EQ(PlayerListScrollPos.range, players.windowsMaximum());
-    QTest::mouseRelease(players.bar(), Qt::LeftButton, {}, players.rightArrow());
-    EXPECT_EQ(PlayerListScrollPos.position, players.bar()->value());
-    EXPECT_EQ(PlayerListScrollPos.range, players.windowsMaximum());
-    EXPECT_EQ(ServerListScrollPos.range, 0);
-
-    // Scrolling by the program is not recorded.
-    players.bar()->setValue(players.bar()->maximum());
-    EXPECT_LT(PlayerListScrollPos.position, players.bar()->maximum());
-
-    servers.bar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    EXPECT_EQ(ServerListScrollPos.position, 0);
-    EXPECT_EQ(ServerListScrollPos.range, servers.windowsMaximum());
-
-    UnhookListScroll();
-    const ListScrollPosition before = PlayerListScrollPos;
-    players.bar()->setValue(0);
-    players.clickRightArrow();
-    EXPECT_EQ(PlayerListScrollPos.position, before.position);
 }
 
 TEST(WindowIcons, TheWindowAndItsTopOwnerGetTheirGroups)

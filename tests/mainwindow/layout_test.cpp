@@ -1,6 +1,7 @@
 #include "windowfixture.h"
 
 #include "controls/resizer.h"
+#include "controls/windowsize.h"
 #include "engine/settingkeys.h"
 #include "listviews/listview.h"
 #include "mainwindow/designlayout.h"
@@ -170,4 +171,16 @@ TEST_F(WindowTest, TabSwitchShowsOneViewAndReimposesThePaneSizes)
     tabs.setCurrentIndex(1);
     EXPECT_TRUE(spsi.isVisible());
     EXPECT_EQ(spsi.Control2Size() + spsi.control2SizeShortfall(), 2700);
+}
+
+TEST_F(WindowTest, ShrinkingStopsAtTheMinimumSizeUntilTheShutDown)
+{
+    auto window = showWindow();
+    window->resize(300, 200);
+    EXPECT_EQ(window->frameGeometry().width(), MinimumWindowWidth);
+    EXPECT_EQ(window->frameGeometry().height(), MinimumWindowHeight);
+
+    window->Unload();
+    window->resize(300, 200);
+    EXPECT_EQ(window->size(), QSize(300, 200));
 }

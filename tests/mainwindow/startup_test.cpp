@@ -10,9 +10,7 @@
 
 TEST_F(WindowTest, EmptyStoreStartsWithTheDefaults)
 {
-    QSettings(
-        QSettings::IniFormat, QSettings::UserScope, MasterQuery::AppName, MasterQuery::AppName)
-        .remove(QStringLiteral("Settings/AutoUpdate"));
+    forgetSettings({SettingKeys::AutoUpdate});
     auto window = openWindow();
 
     EXPECT_EQ(updateCheck.checks, 1);

@@ -6,13 +6,13 @@
 #include "common/fakeprompts.h"
 #include "common/fakeupdatecheck.h"
 #include "common/fakewindowopener.h"
+#include "common/settingsreset.h"
 #include "engine/settingsstore.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/installer.h"
 #include "platform/processexit.h"
 #include "query/queryengine.h"
 
-#include <QSettings>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -44,9 +44,7 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QSettings store(
-            QSettings::IniFormat, QSettings::UserScope, MasterQuery::AppName, MasterQuery::AppName);
-        store.clear();
+        forgetAllSettings();
         // No update check unless a test asks for one.
         MasterQuery::saveSetting(QStringLiteral("AutoUpdate"), QStringLiteral("0"));
     }

@@ -4,8 +4,7 @@
 #include "controls/browsedialog.h"
 #include "controls/checkboxvalue.h"
 #include "engine/numbers.h"
-#include "engine/settingkeys.h"
-#include "engine/settingsstore.h"
+#include "engine/optionvalues.h"
 #include "engine/startportrule.h"
 #include "localisation/languageindex.h"
 #include "platform/prompts.h"
@@ -17,17 +16,25 @@
 
 namespace {
 
-constexpr int DefaultSpeedIndex = 5;
-
-// A stored number as a whole number; nullopt when it is none or does not fit.
-std::optional<int16_t> storedNumber(const QString &key, const QString &defaultValue)
+// A stored list index or box state as a whole number; nullopt when it is none or does not
+// fit.
+std::optional<int16_t> storedNumber(const QString &text)
 {
-    return toInt16(QStringView(MasterQuery::setting(key, defaultValue)));
+    return toInt16(QStringView(text));
 }
 
-void setStoredBox(QCheckBox &box, const QString &key, const QString &defaultValue)
+void setStoredBox(QCheckBox &box, const QString &text)
 {
-    setCheckBoxValue(box, storedNumber(key, defaultValue).value_or(0));
+    setCheckBoxValue(box, storedNumber(text).value_or(0));
+}
+
+// The entry of a stored speed; a speed outside the list selects the default, the fastest.
+int speedIndex(const QComboBox &speeds, const QString &text)
+{
+    const std::optional<int16_t> speed = storedNumber(text);
+    return speed && *speed >= 0 && *speed < speeds.count()
+        ? *speed
+        : storedNumber(SettingKeys::SpeedDefault).value_or(0);
 }
 
 QString boxText(const QCheckBox &box)
@@ -38,27 +45,25 @@ QString boxText(const QCheckBox &box)
 } // namespace
 
 // Each control is set in turn, running the handlers its change runs: the language switch, the
-// start-port rule, the proxy box. A stored language or speed outside its list selects the
-// first language and the fastest speed.
+// start-port rule, the proxy box. A stored language outside its list selects the first
+// language.
 void OptionsDialog::loadSettings()
 {
-    const int16_t language
-        = languageIndexFromText(MasterQuery::setting(SettingKeys::Language, QStringLiteral("0")));
+    const OptionValues stored = OptionValues::load();
+    const int16_t language = languageIndexFromText(stored.language);
     cmbLanguage->setCurrentIndex(language >= 0 && language < cmbLanguage->count() ? language : 0);
     cmbLanguage_Click();
-    const std::optional<int16_t> speed = storedNumber(SettingKeys::Speed, QStringLiteral("5"));
-    cmbSpeed->setCurrentIndex(
-        speed && *speed >= 0 && *speed < cmbSpeed->count() ? *speed : DefaultSpeedIndex);
+    cmbSpeed->setCurrentIndex(speedIndex(*cmbSpeed, stored.speed));
     txtStartPort_Change();
-    setStoredBox(*chkAutoUpdate, SettingKeys::AutoUpdate, QStringLiteral("1"));
-    setStoredBox(*chkCloseAfterJoin, SettingKeys::CloseAfterJoin, QStringLiteral("1"));
-    txtStartPort->setText(MasterQuery::setting(SettingKeys::StartPort, QStringLiteral("9000")));
+    setStoredBox(*chkAutoUpdate, stored.autoUpdate);
+    setStoredBox(*chkCloseAfterJoin, stored.closeAfterJoin);
+    txtStartPort->setText(stored.startPort);
     txtStartPort_Change();
-    setStoredBox(*chkProxy, SettingKeys::Proxy, QStringLiteral("0"));
+    setStoredBox(*chkProxy, stored.proxy);
     chkProxy_Click();
-    txtProxy->setText(MasterQuery::setting(SettingKeys::ProxyAddress, QString()));
-    setStoredBox(*chkRefresh, SettingKeys::RefreshServers, QStringLiteral("1"));
-    txtPath->setText(MasterQuery::setting(SettingKeys::Path, QString()));
+    txtProxy->setText(stored.proxyAddress);
+    setStoredBox(*chkRefresh, stored.refreshServers);
+    txtPath->setText(stored.path);
 }
 
 void OptionsDialog::txtStartPort_Change()
@@ -99,15 +104,18 @@ bool OptionsDialog::SaveOptions()
             m_texts.PortRangeText, Prompts::Buttons::Ok, Prompts::Icon::Exclamation, windowTitle());
         return false;
     }
-    MasterQuery::saveSetting(SettingKeys::Language, QString::number(cmbLanguage->currentIndex()));
-    MasterQuery::saveSetting(SettingKeys::AutoUpdate, boxText(*chkAutoUpdate));
-    MasterQuery::saveSetting(SettingKeys::CloseAfterJoin, boxText(*chkCloseAfterJoin));
-    MasterQuery::saveSetting(SettingKeys::StartPort, txtStartPort->text());
-    MasterQuery::saveSetting(SettingKeys::Proxy, boxText(*chkProxy));
-    MasterQuery::saveSetting(SettingKeys::ProxyAddress, txtProxy->text());
-    MasterQuery::saveSetting(SettingKeys::RefreshServers, boxText(*chkRefresh));
-    MasterQuery::saveSetting(SettingKeys::Path, txtPath->text());
-    MasterQuery::saveSetting(SettingKeys::Speed, QString::number(cmbSpeed->currentIndex()));
+    const OptionValues shown{
+        .language = QString::number(cmbLanguage->currentIndex()),
+        .speed = QString::number(cmbSpeed->currentIndex()),
+        .autoUpdate = boxText(*chkAutoUpdate),
+        .closeAfterJoin = boxText(*chkCloseAfterJoin),
+        .startPort = txtStartPort->text(),
+        .proxy = boxText(*chkProxy),
+        .proxyAddress = txtProxy->text(),
+        .refreshServers = boxText(*chkRefresh),
+        .path = txtPath->text(),
+    };
+    shown.save();
     m_services.updateCheck.ProxySwitch(chkProxy->isChecked(), txtProxy->text());
     SaveTheme(
         cmbThemes->currentText().isEmpty() ? QStringLiteral("Default") : cmbThemes->currentText());
@@ -116,18 +124,20 @@ bool OptionsDialog::SaveOptions()
 
 void OptionsDialog::resetSettingsPage()
 {
-    if (cmbLanguage->currentIndex() != 0) {
-        cmbLanguage->setCurrentIndex(0);
+    const OptionValues defaults;
+    const int16_t language = languageIndexFromText(defaults.language);
+    if (cmbLanguage->currentIndex() != language) {
+        cmbLanguage->setCurrentIndex(language);
         cmbLanguage_Click();
     }
-    cmbSpeed->setCurrentIndex(DefaultSpeedIndex);
-    setCheckBoxValue(*chkAutoUpdate, 1);
-    setCheckBoxValue(*chkCloseAfterJoin, 1);
-    txtStartPort->setText(QStringLiteral("9000"));
+    cmbSpeed->setCurrentIndex(speedIndex(*cmbSpeed, defaults.speed));
+    setStoredBox(*chkAutoUpdate, defaults.autoUpdate);
+    setStoredBox(*chkCloseAfterJoin, defaults.closeAfterJoin);
+    txtStartPort->setText(defaults.startPort);
     txtStartPort_Change();
-    setCheckBoxValue(*chkProxy, 0);
+    setStoredBox(*chkProxy, defaults.proxy);
     chkProxy_Click();
     txtProxy->clear();
     txtPath->clear();
-    setCheckBoxValue(*chkRefresh, 1);
+    setStoredBox(*chkRefresh, defaults.refreshServers);
 }

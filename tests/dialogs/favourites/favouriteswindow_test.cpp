@@ -62,7 +62,7 @@ protected:
         QDir(favouritesPath()).removeRecursively();
         forgetListSettings(ListId::Favourites);
         // The window opens in the stored language, which other tests may have left.
-        forgetSetting(SettingKeys::Language);
+        forgetSettings({SettingKeys::Language});
     }
 
     std::unique_ptr<FavouritesWindow> open()

@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -50,12 +49,10 @@ protected:
     {
         QFile::remove(filtersPath());
         QDir(filtersPath()).removeRecursively();
-        QSettings settings(
-            QSettings::IniFormat, QSettings::UserScope, MasterQuery::AppName, MasterQuery::AppName);
-        settings.beginGroup(MasterQuery::SettingsSection);
+        QStringList keys{SettingKeys::Language};
         for (const QString *key : SwitchKeys)
-            settings.remove(*key);
-        settings.remove(SettingKeys::Language);
+            keys.append(*key);
+        forgetSettings(keys);
         forgetListSettings(ListId::Filters);
     }
 

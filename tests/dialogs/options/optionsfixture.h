@@ -5,6 +5,7 @@
 #include "common/fakeprompts.h"
 #include "common/fakeupdatecheck.h"
 #include "common/qstringprinter.h"
+#include "common/settingsreset.h"
 #include "dialogs/options/optionsdialog.h"
 #include "engine/datafolder.h"
 #include "engine/settingsstore.h"
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 
 #include <gtest/gtest.h>
 
@@ -28,9 +28,7 @@ class OptionsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QSettings(
-            QSettings::IniFormat, QSettings::UserScope, MasterQuery::AppName, MasterQuery::AppName)
-            .clear();
+        forgetAllSettings();
         QFile::remove(themesPath());
     }
     void TearDown() override { QFile::remove(themesPath()); }
