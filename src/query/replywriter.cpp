@@ -80,6 +80,8 @@ void QueryEngine::writeReply(const ParsedReply &reply, bool single, const QStrin
     QStringList shownServerCells;
     const qsizetype records = std::min<qsizetype>(reply.RecordCount, reply.Records.size());
     std::vector<ListRow> shownPlayers;
+    if (playersShown)
+        shownPlayers.reserve(static_cast<size_t>(records));
     for (qsizetype j = 0; j < records; ++j) {
         const PlayerRecord &player = reply.Records[j];
         ListRow row;
