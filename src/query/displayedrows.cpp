@@ -2,6 +2,7 @@
 
 #include "engine/colourcodes.h"
 #include "engine/numbers.h"
+#include "engine/stringpart.h"
 #include "query/querystores.h"
 
 #include <array>
@@ -76,7 +77,7 @@ template<typename CellOf> QStringList shownServerCells(const CellOf &cellOf)
 }
 
 template<typename CellOf>
-ListRow playerRow(const CellOf &cellOf, int storeIndex, const QStringList &serverCells)
+ListRow playerRow(const CellOf &cellOf, const QString &tag, const QStringList &serverCells)
 {
     ListRow row;
     // Every cell up to the server address, which the list does not show; the server's
@@ -85,7 +86,7 @@ ListRow playerRow(const CellOf &cellOf, int storeIndex, const QStringList &serve
         = {CleanPlayerText(cellOf(PlayerCell::Name)), CleanPlayerText(cellOf(PlayerCell::Clan)),
             cellOf(PlayerCell::Ping), cellOf(PlayerCell::Rate)};
     row.sharedCells = serverCells;
-    row.tag = QString::number(storeIndex);
+    row.tag = tag;
     return row;
 }
 
@@ -119,6 +120,29 @@ QString playersCellText(int players, int maxPlayers)
     *slash = '/';
     const char *end = std::to_chars(slash + 1, begin + text.size(), maxPlayers).ptr;
     return QString::fromLatin1(begin, end - begin);
+}
+
+std::vector<QString> decimalTexts(int first, int count)
+{
+    constexpr int IntDigits = 11; // with the sign
+    QString whole;
+    whole.reserve(static_cast<qsizetype>(count) * (IntDigits + 1));
+    std::vector<qsizetype> starts;
+    starts.reserve(static_cast<size_t>(count) + 1);
+    for (int i = 0; i < count; ++i) {
+        std::array<char, IntDigits> digits{};
+        const char *end
+            = std::to_chars(digits.data(), digits.data() + digits.size(), first + i).ptr;
+        starts.push_back(whole.size());
+        // Each text ends in a 00, as the storage of a string of its own does.
+        whole.append(QLatin1StringView(digits.data(), end - digits.data())).append(QChar());
+    }
+    starts.push_back(whole.size());
+    std::vector<QString> texts;
+    texts.reserve(static_cast<size_t>(count));
+    for (size_t i = 0; i + 1 < starts.size(); ++i)
+        texts.push_back(sharedPart(whole, starts[i], starts[i + 1] - starts[i] - 1));
+    return texts;
 }
 
 QString counterText(int count, const QString &foundText)
@@ -157,10 +181,16 @@ QStringList shownServerCellsOfPlayerRow(const RowStore &store, int i)
 
 ListRow displayedPlayerRow(const ListRow &storeRow, int storeIndex, const QStringList &serverCells)
 {
-    return playerRow(cellsOf(storeRow), storeIndex, serverCells);
+    return playerRow(cellsOf(storeRow), QString::number(storeIndex), serverCells);
+}
+
+ListRow displayedPlayerRow(
+    const ListRow &storeRow, const QString &tag, const QStringList &serverCells)
+{
+    return playerRow(cellsOf(storeRow), tag, serverCells);
 }
 
 ListRow displayedPlayerRow(const RowStore &store, int storeIndex, const QStringList &serverCells)
 {
-    return playerRow(cellsOf(store, storeIndex), storeIndex, serverCells);
+    return playerRow(cellsOf(store, storeIndex), QString::number(storeIndex), serverCells);
 }
