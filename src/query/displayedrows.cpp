@@ -5,6 +5,7 @@
 #include "engine/stringpart.h"
 #include "query/querystores.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -125,23 +126,25 @@ QString playersCellText(int players, int maxPlayers)
 std::vector<QString> decimalTexts(int first, int count)
 {
     constexpr int IntDigits = 11; // with the sign
-    QString whole;
-    whole.reserve(static_cast<qsizetype>(count) * (IntDigits + 1));
-    std::vector<qsizetype> starts;
-    starts.reserve(static_cast<size_t>(count) + 1);
-    for (int i = 0; i < count; ++i) {
-        std::array<char, IntDigits> digits{};
-        const char *end
-            = std::to_chars(digits.data(), digits.data() + digits.size(), first + i).ptr;
-        starts.push_back(whole.size());
-        // Each text ends in a 00, as the storage of a string of its own does.
-        whole.append(QLatin1StringView(digits.data(), end - digits.data())).append(QChar());
-    }
-    starts.push_back(whole.size());
+    if (count <= 0)
+        return {};
+    // Written in place, each text followed by a 00 as the storage of a string of its own is;
+    // the room left over at the end is never read.
+    QString whole(static_cast<qsizetype>(count) * (IntDigits + 1), Qt::Uninitialized);
+    QChar *const begin = whole.data(); // taken while the string is not yet shared
+    QChar *out = begin;
     std::vector<QString> texts;
     texts.reserve(static_cast<size_t>(count));
-    for (size_t i = 0; i + 1 < starts.size(); ++i)
-        texts.push_back(sharedPart(whole, starts[i], starts[i + 1] - starts[i] - 1));
+    for (int i = 0; i < count; ++i) {
+        std::array<char, IntDigits> digits{};
+        const char *const from = digits.data();
+        const char *end
+            = std::to_chars(digits.data(), digits.data() + digits.size(), first + i).ptr;
+        QChar *const text = out;
+        out = std::transform(from, end, out, [](char c) { return QLatin1Char(c); });
+        *out++ = QChar();
+        texts.push_back(sharedPart(whole, text - begin, end - from));
+    }
     return texts;
 }
 
