@@ -2,6 +2,7 @@
 
 #include "numbers.h"
 #include "statusprotocol.h"
+#include "stringpart.h"
 
 #include <QByteArrayView>
 
@@ -27,9 +28,7 @@ QString latin1(QByteArrayView bytes)
 
 // The texts of one block, converted from Latin-1 once and handed out as parts of that one
 // string, sharing its storage: one allocation per block rather than one per name and value.
-// A Qt 6 string may start inside its buffer (removing from its front leaves it so); a part
-// changed while others live is copied first, as any shared string is. Every part stays
-// terminated, as the 00 that ends it on the wire is converted along with it.
+// Every part stays terminated, as the 00 that ends it on the wire is converted along with it.
 class SharedTexts {
 public:
     SharedTexts(QByteArrayView block, qsizetype from, qsizetype to)
@@ -41,10 +40,7 @@ public:
     // The text at block positions [from, to), which must lie within the converted range.
     QString text(qsizetype from, qsizetype to) const
     {
-        QString::DataPointer part = m_texts.data_ptr();
-        part.ptr += from - m_from;
-        part.size = to - from;
-        return QString(std::move(part));
+        return sharedPart(m_texts, from - m_from, to - from);
     }
 
 private:

@@ -2,8 +2,10 @@
 
 #include "engine/colourcodes.h"
 #include "engine/numbers.h"
+#include "engine/stringpart.h"
 #include "query/querystores.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -76,7 +78,7 @@ template<typename CellOf> QStringList shownServerCells(const CellOf &cellOf)
 }
 
 template<typename CellOf>
-ListRow playerRow(const CellOf &cellOf, int storeIndex, const QStringList &serverCells)
+ListRow playerRow(const CellOf &cellOf, const QString &tag, const QStringList &serverCells)
 {
     ListRow row;
     // Every cell up to the server address, which the list does not show; the server's
@@ -85,7 +87,7 @@ ListRow playerRow(const CellOf &cellOf, int storeIndex, const QStringList &serve
         = {CleanPlayerText(cellOf(PlayerCell::Name)), CleanPlayerText(cellOf(PlayerCell::Clan)),
             cellOf(PlayerCell::Ping), cellOf(PlayerCell::Rate)};
     row.sharedCells = serverCells;
-    row.tag = QString::number(storeIndex);
+    row.tag = tag;
     return row;
 }
 
@@ -119,6 +121,31 @@ QString playersCellText(int players, int maxPlayers)
     *slash = '/';
     const char *end = std::to_chars(slash + 1, begin + text.size(), maxPlayers).ptr;
     return QString::fromLatin1(begin, end - begin);
+}
+
+std::vector<QString> decimalTexts(int first, int count)
+{
+    constexpr int IntDigits = 11; // with the sign
+    if (count <= 0)
+        return {};
+    // Written in place, each text followed by a 00 as the storage of a string of its own is;
+    // the room left over at the end is never read.
+    QString whole(static_cast<qsizetype>(count) * (IntDigits + 1), Qt::Uninitialized);
+    QChar *const begin = whole.data(); // taken while the string is not yet shared
+    QChar *out = begin;
+    std::vector<QString> texts;
+    texts.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        std::array<char, IntDigits> digits{};
+        const char *const from = digits.data();
+        const char *end
+            = std::to_chars(digits.data(), digits.data() + digits.size(), first + i).ptr;
+        QChar *const text = out;
+        out = std::transform(from, end, out, [](char c) { return QLatin1Char(c); });
+        *out++ = QChar();
+        texts.push_back(sharedPart(whole, text - begin, end - from));
+    }
+    return texts;
 }
 
 QString counterText(int count, const QString &foundText)
@@ -157,10 +184,16 @@ QStringList shownServerCellsOfPlayerRow(const RowStore &store, int i)
 
 ListRow displayedPlayerRow(const ListRow &storeRow, int storeIndex, const QStringList &serverCells)
 {
-    return playerRow(cellsOf(storeRow), storeIndex, serverCells);
+    return playerRow(cellsOf(storeRow), QString::number(storeIndex), serverCells);
+}
+
+ListRow displayedPlayerRow(
+    const ListRow &storeRow, const QString &tag, const QStringList &serverCells)
+{
+    return playerRow(cellsOf(storeRow), tag, serverCells);
 }
 
 ListRow displayedPlayerRow(const RowStore &store, int storeIndex, const QStringList &serverCells)
 {
-    return playerRow(cellsOf(store, storeIndex), storeIndex, serverCells);
+    return playerRow(cellsOf(store, storeIndex), QString::number(storeIndex), serverCells);
 }

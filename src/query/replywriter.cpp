@@ -80,6 +80,12 @@ void QueryEngine::writeReply(const ParsedReply &reply, bool single, const QStrin
     QStringList shownServerCells;
     const qsizetype records = std::min<qsizetype>(reply.RecordCount, reply.Records.size());
     std::vector<ListRow> shownPlayers;
+    std::vector<QString> shownTags;
+    const int firstPlayerIndex = m_stores.ltvPlayerList.rowCount() + 1;
+    if (playersShown) {
+        shownPlayers.reserve(static_cast<size_t>(records));
+        shownTags = decimalTexts(firstPlayerIndex, static_cast<int>(records));
+    }
     for (qsizetype j = 0; j < records; ++j) {
         const PlayerRecord &player = reply.Records[j];
         ListRow row;
@@ -92,7 +98,10 @@ void QueryEngine::writeReply(const ParsedReply &reply, bool single, const QStrin
             continue;
         if (shownServerCells.isEmpty())
             shownServerCells = shownServerCellsOfPlayerRow(m_stores.ltvPlayerList.row(added));
-        shownPlayers.push_back(displayedPlayerRow(row, added, shownServerCells));
+        const auto tag = static_cast<size_t>(j);
+        shownPlayers.push_back(added == firstPlayerIndex + j
+                ? displayedPlayerRow(row, shownTags[tag], shownServerCells)
+                : displayedPlayerRow(row, added, shownServerCells));
     }
     // One insertion for the reply's players: the views then do their bookkeeping once.
     m_lists.lstPlayerList.addRows(std::move(shownPlayers));

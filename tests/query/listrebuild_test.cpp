@@ -262,6 +262,31 @@ TEST(DisplayedRows, PlayersCellIsPlayersSlashMaximum)
         EXPECT_EQ(playersCellText(c.players, c.maxPlayers), QString::fromLatin1(c.text));
 }
 
+TEST(DisplayedRows, DecimalTextsAreTheNumbersEachEndedByANul)
+{
+    struct Case {
+        int first;
+        int count;
+    };
+    const Case cases[] = {{1, 16}, {83185, 256}, {-3, 6}, {std::numeric_limits<int>::min(), 2},
+        {std::numeric_limits<int>::max() - 1, 2}, {5, 0}};
+    for (const Case &c : cases) {
+        const std::vector<QString> texts = decimalTexts(c.first, c.count);
+        ASSERT_EQ(texts.size(), static_cast<size_t>(c.count));
+        for (int i = 0; i < c.count; ++i) {
+            const QString &text = texts[static_cast<size_t>(i)];
+            EXPECT_EQ(text, QString::number(c.first + i));
+            EXPECT_EQ(text.utf16()[text.size()], u'\0');
+        }
+    }
+    // A part written to leaves its neighbours as they were.
+    std::vector<QString> texts = decimalTexts(9, 3);
+    texts[0].append(QStringLiteral("99"));
+    EXPECT_EQ(texts[0], "999");
+    EXPECT_EQ(texts[1], "10");
+    EXPECT_EQ(texts[2], "11");
+}
+
 TEST(DisplayedRows, CounterIsTheCountABlankAndTheFoundText)
 {
     EXPECT_EQ(counterText(0, "servers found"), "0 servers found");
