@@ -27,13 +27,13 @@ namespace {
 
 constexpr int MaxPingLength = 3;
 
-// A stored switch other than "0" or "1" reads as the box's default.
-bool storedSwitch(const QString &key, bool ticked)
+// A stored switch other than "0" or "1" reads as the box's default, 0 or 1.
+bool storedSwitch(const QString &key, int designValue)
 {
-    const QString stored = MasterQuery::setting(key, ticked ? 1 : 0);
+    const QString stored = MasterQuery::setting(key, designValue);
     if (stored == QLatin1String("0") || stored == QLatin1String("1"))
         return stored == QLatin1String("1");
-    return ticked;
+    return designValue == 1;
 }
 
 QString filtersFilePath()
@@ -120,11 +120,14 @@ void FilterWindow::Form_Load()
 
     ApplyLanguage(LanguageIndex());
 
-    chkIncludeEmptyBox->setChecked(storedSwitch(SettingKeys::IncludeEmpty, true));
-    chkIncludeFullBox->setChecked(storedSwitch(SettingKeys::IncludeFull, true));
-    chkIncludePasswordedBox->setChecked(storedSwitch(SettingKeys::IncludePassworded, true));
-    chkMaxPingBox->setChecked(storedSwitch(SettingKeys::MaxPing, false));
-    txtMaxPingBox->setText(MasterQuery::setting(SettingKeys::MaxPingValue, QStringLiteral("100")));
+    // Never written, the controls show the design: the filters' own defaults.
+    const FilterSettings design;
+    chkIncludeEmptyBox->setChecked(storedSwitch(SettingKeys::IncludeEmpty, design.includeEmpty));
+    chkIncludeFullBox->setChecked(storedSwitch(SettingKeys::IncludeFull, design.includeFull));
+    chkIncludePasswordedBox->setChecked(
+        storedSwitch(SettingKeys::IncludePassworded, design.includePassworded));
+    chkMaxPingBox->setChecked(storedSwitch(SettingKeys::MaxPing, design.maxPing));
+    txtMaxPingBox->setText(MasterQuery::setting(SettingKeys::MaxPingValue, design.maxPingText));
 
     LoadFiltersFile();
     restoreSort(*lstFilters, ListId::Filters);
