@@ -43,9 +43,14 @@ void RowBlocks::renumberFrom(int block)
 
 void RowBlocks::insert(int i, ListRow row)
 {
-    if (m_blocks.empty()) {
-        m_blocks.emplace_back();
-        m_starts.push_back(0);
+    // A list that grows at its end fills whole blocks, one after another: rows appended
+    // are moved no more, and no block keeps room it will not use.
+    if (i == m_size && (m_blocks.empty() || m_blocks.back().size() >= MaxBlockRows)) {
+        m_starts.push_back(m_size);
+        m_blocks.emplace_back().reserve(MaxBlockRows);
+        m_blocks.back().push_back(std::move(row));
+        ++m_size;
+        return;
     }
     // The end of the list belongs to the last block.
     const Place place = i == m_size
@@ -55,8 +60,6 @@ void RowBlocks::insert(int i, ListRow row)
     block.insert(block.begin() + place.offset, std::move(row));
     ++m_size;
     if (block.size() > MaxBlockRows) {
-        // Room for a whole block in the upper half, and none to spare in the lower one: a list
-        // that grows at its end would otherwise keep four times the room its rows need.
         std::vector<ListRow> upper;
         upper.reserve(MaxBlockRows + 1);
         std::move(block.begin() + FreshBlockRows, block.end(), std::back_inserter(upper));

@@ -60,9 +60,23 @@ ServerNumbers numbersFrom(const CellOf &cellOf, int playersCell, int pingCell, i
     return numbers;
 }
 
-QString playersCellOf(const ServerNumbers &numbers)
+// "players/max" of the numbers; stored itself when it reads the same, as the program's own
+// texts do, so that the cell is shared rather than made again.
+QString playersCellOf(int players, int maxPlayers, const QString &stored)
 {
-    return playersCellText(numbers.Players, numbers.MaxPlayers);
+    constexpr int IntDigits = 11; // with the sign
+    std::array<char, 2 * IntDigits + 1> text{};
+    char *const begin = text.data();
+    char *const slash = std::to_chars(begin, begin + IntDigits, players).ptr;
+    *slash = '/';
+    const char *end = std::to_chars(slash + 1, begin + text.size(), maxPlayers).ptr;
+    const QLatin1StringView made(begin, end - begin);
+    return stored == made ? stored : QString(made);
+}
+
+QString playersCellOf(const ServerNumbers &numbers, const QString &stored)
+{
+    return playersCellOf(numbers.Players, numbers.MaxPlayers, stored);
 }
 
 template<typename CellOf> QStringList shownServerCells(const CellOf &cellOf)
@@ -73,19 +87,34 @@ template<typename CellOf> QStringList shownServerCells(const CellOf &cellOf)
         cells.append(cellOf(c));
     cells[0] = CleanServerText(cells[0]);
     cells[PlayerCell::Players - PlayerCell::ServerName] = playersCellOf(
-        numbersFrom(cellOf, PlayerCell::Players, PlayerCell::ServerPing, PlayerCell::Password));
+        numbersFrom(cellOf, PlayerCell::Players, PlayerCell::ServerPing, PlayerCell::Password),
+        cellOf(PlayerCell::Players));
     return cells;
 }
 
+bool sameText(const QString &a, const QString &b)
+{
+    return a.size() == b.size() && a.constData() == b.constData();
+}
+
+// ownCells: the source row's own cells, when they are just the player's four.
 template<typename CellOf>
-ListRow playerRow(const CellOf &cellOf, const QString &tag, const QStringList &serverCells)
+ListRow playerRow(const CellOf &cellOf, const QStringList &ownCells, const QString &tag,
+    const QStringList &serverCells)
 {
     ListRow row;
     // Every cell up to the server address, which the list does not show; the server's
     // cells are the one list all its players' rows hold.
-    row.cells
-        = {CleanPlayerText(cellOf(PlayerCell::Name)), CleanPlayerText(cellOf(PlayerCell::Clan)),
-            cellOf(PlayerCell::Ping), cellOf(PlayerCell::Rate)};
+    QString name = CleanPlayerText(cellOf(PlayerCell::Name));
+    QString clan = CleanPlayerText(cellOf(PlayerCell::Clan));
+    // A player whose name and clan carry no colour codes shows the stored cells as they are:
+    // the displayed row holds the store's list rather than a copy.
+    if (ownCells.size() == PlayerCell::ServerName && sameText(name, ownCells[PlayerCell::Name])
+        && sameText(clan, ownCells[PlayerCell::Clan]))
+        row.cells = ownCells;
+    else
+        row.cells = {
+            std::move(name), std::move(clan), cellOf(PlayerCell::Ping), cellOf(PlayerCell::Rate)};
     row.sharedCells = serverCells;
     row.tag = tag;
     return row;
@@ -113,14 +142,7 @@ ServerNumbers serverNumbersOfPlayerRow(const RowStore &store, int i)
 
 QString playersCellText(int players, int maxPlayers)
 {
-    // Made in one piece: each reply writes it three times.
-    constexpr int IntDigits = 11; // with the sign
-    std::array<char, 2 * IntDigits + 1> text{};
-    char *const begin = text.data();
-    char *const slash = std::to_chars(begin, begin + IntDigits, players).ptr;
-    *slash = '/';
-    const char *end = std::to_chars(slash + 1, begin + text.size(), maxPlayers).ptr;
-    return QString::fromLatin1(begin, end - begin);
+    return playersCellOf(players, maxPlayers, {});
 }
 
 std::vector<QString> decimalTexts(int first, int count)
@@ -167,7 +189,8 @@ ListRow displayedServerRow(const ListRow &storeRow, int storeIndex)
     for (int c = 0; c < ServerCell::Count; ++c)
         row.cells.append(cellsOf(storeRow)(c));
     row.cells[ServerCell::Name] = CleanServerText(row.cells[ServerCell::Name]);
-    row.cells[ServerCell::Players] = playersCellOf(serverNumbersOfServerRow(storeRow));
+    row.cells[ServerCell::Players]
+        = playersCellOf(serverNumbersOfServerRow(storeRow), cellsOf(storeRow)(ServerCell::Players));
     row.tag = QString::number(storeIndex);
     return row;
 }
@@ -184,16 +207,17 @@ QStringList shownServerCellsOfPlayerRow(const RowStore &store, int i)
 
 ListRow displayedPlayerRow(const ListRow &storeRow, int storeIndex, const QStringList &serverCells)
 {
-    return playerRow(cellsOf(storeRow), QString::number(storeIndex), serverCells);
+    return playerRow(cellsOf(storeRow), storeRow.cells, QString::number(storeIndex), serverCells);
 }
 
 ListRow displayedPlayerRow(
     const ListRow &storeRow, const QString &tag, const QStringList &serverCells)
 {
-    return playerRow(cellsOf(storeRow), tag, serverCells);
+    return playerRow(cellsOf(storeRow), storeRow.cells, tag, serverCells);
 }
 
 ListRow displayedPlayerRow(const RowStore &store, int storeIndex, const QStringList &serverCells)
 {
-    return playerRow(cellsOf(store, storeIndex), QString::number(storeIndex), serverCells);
+    return playerRow(cellsOf(store, storeIndex), store.ownCells(storeIndex),
+        QString::number(storeIndex), serverCells);
 }

@@ -8,9 +8,24 @@
 #include "query/listrebuild.h"
 #include "query/serverpanes.h"
 
+#include <array>
+#include <charconv>
 #include <vector>
 
 namespace {
+
+// "host:port" made to size: every reply needs it.
+QString addressText(const QString &host, int port)
+{
+    std::array<char, 11> digits{};
+    const char *end = std::to_chars(digits.data(), digits.data() + digits.size(), port).ptr;
+    QString text;
+    text.reserve(host.size() + 1 + (end - digits.data()));
+    text.append(host)
+        .append(QLatin1Char(':'))
+        .append(QLatin1StringView(digits.data(), end - digits.data()));
+    return text;
+}
 
 int rowWithAddress(const ListModel &list, const QString &address)
 {
@@ -26,8 +41,7 @@ int rowWithAddress(const ListModel &list, const QString &address)
 void QueryEngine::ParseInfoResponse(int index, QByteArray data, bool single, int ping)
 {
     UdpSocket &socket = m_pool.socket(index);
-    const QString address
-        = socket.remoteHostIP() + QLatin1Char(':') + QString::number(socket.remotePort());
+    const QString address = addressText(socket.remoteHostIP(), socket.remotePort());
     m_pool.stopTimeout(index);
     socket.close();
     if (single)
@@ -66,8 +80,8 @@ void QueryEngine::writeReply(const ParsedReply &reply, bool single, const QStrin
     }
 
     const QString players = playersCellText(reply.RecordCount, reply.MaxPlayers);
-    const QString bots = QString::number(reply.BotCount);
-    const QString serverPing = QString::number(reply.Ping);
+    const QString bots = m_numberTexts.text(reply.BotCount);
+    const QString serverPing = m_numberTexts.text(reply.Ping);
     const ServerNumbers numbers{
         reply.RecordCount, reply.MaxPlayers, reply.PasswordMark, reply.Ping};
     const bool playersShown = ServerIsShown(RuleRow::Player, numbers, filters, hidden);
@@ -109,8 +123,7 @@ void QueryEngine::writeReply(const ParsedReply &reply, bool single, const QStrin
     ServerPlayers serverPlayers{reply.Records, reply.RecordCount};
     if (refreshed == -1) {
         ListRow row;
-        row.cells = {reply.Name, reply.Map, players, serverPing, reply.PasswordMark, reply.GameType,
-            reply.GameName, address};
+        row.cells = serverCells;
         row.cellTags = {QString(), QString(), bots};
         const int added = m_stores.ltvServerList.addRow(row);
         if (ServerIsShown(RuleRow::Server, numbers, filters, hidden))

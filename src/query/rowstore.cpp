@@ -40,6 +40,12 @@ const QString &RowStore::cellText(int i, int c) const
     return validRow(i) ? stored(i).cell(c) : emptyText();
 }
 
+const QStringList &RowStore::ownCells(int i) const
+{
+    static const QStringList none;
+    return validRow(i) ? stored(i).cells : none;
+}
+
 const QString &RowStore::tagText(int i) const
 {
     return validRow(i) ? stored(i).common->tag : emptyText();

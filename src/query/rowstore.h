@@ -28,6 +28,8 @@ public:
     // The same without a copy, for scans over many rows; valid until the store changes.
     const QString &cellText(int i, int c) const;
     const QString &tagText(int i) const;
+    // Row i's own cells, those before the ones it shares; valid until the store changes.
+    const QStringList &ownCells(int i) const;
     // True when rows a and b hold one shared copy of their tags and of every cell from c on,
     // which the store knows without comparing a text; false leaves it open.
     bool sharesFrom(int a, int b, int c) const;

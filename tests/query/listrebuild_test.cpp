@@ -293,3 +293,32 @@ TEST(DisplayedRows, CounterIsTheCountABlankAndTheFoundText)
     EXPECT_EQ(counterText(200000, "players found"), "200000 players found");
     EXPECT_EQ(counterText(std::numeric_limits<int>::max(), ""), "2147483647 ");
 }
+
+TEST(DisplayedRows, PlayerRowsShowCleanNamesAndRewrittenPlayerCounts)
+{
+    struct Case {
+        QStringList stored; // the player's own cells
+        QStringList shown;
+    };
+    const Case cases[] = {
+        {{"Plain", "", "50", "25000"}, {"Plain", "", "50", "25000"}},
+        {{"^1Red^^", "Clan", "0", "9"}, {"Red^^", "Clan", "0", "9"}},
+        {{"Tom", "^2[X]", "7", "8"}, {"Tom", "[X]", "7", "8"}},
+    };
+    const QStringList server{"^3Srv", "m", "03/8", "40", " ", "t", "g", "1.2.3.4:5"};
+    RowStore store;
+    for (const Case &c : cases) {
+        ListRow row;
+        row.cells = c.stored;
+        const int index = store.addRow(row, server);
+        for (ListRow shown :
+            {displayedPlayerRow(row, index, shownServerCellsOfPlayerRow(store, index)),
+                displayedPlayerRow(store, index, shownServerCellsOfPlayerRow(store, index))}) {
+            EXPECT_EQ(
+                shown.allCells(), c.shown + QStringList({"Srv", "m", "3/8", "40", " ", "t", "g"}));
+            // The shown row is a row of its own: writing it leaves the store as it was.
+            shown.setCell(0, "written");
+            EXPECT_EQ(store.cell(index, 0), c.stored[0]);
+        }
+    }
+}
