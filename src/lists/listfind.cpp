@@ -184,14 +184,22 @@ void FindIndex::rebuild()
 
 void FindIndex::rowsInserted(int first, int last)
 {
-    if (m_blocks.empty())
-        m_blocks.emplace_back();
+    // A list that grows at its end fills whole blocks, one after another, so that its rows
+    // are written once and never split off again.
+    const int count = last - first + 1;
+    if (m_blocks.empty() || (first == m_rows && m_blocks.back().rows() + count > MaxBlockRows)) {
+        m_firsts.push_back(m_rows);
+        m_blocks.emplace_back().starts.reserve(MaxBlockRows);
+    }
     const Place place = locate(first);
     Block &block = m_blocks[size_t(place.block)];
     // A reply's rows at a time, as a rule.
     QVarLengthArray<QStringView, 32> texts;
     m_model.forEachRow(first + 1, last + 1, [&](const ListRow &row) { texts.append(row.cell(0)); });
     const qsizetype size = segmentsSize(texts);
+    // A fresh block at the end takes room at once for a block's worth of rows like these.
+    if (block.rows() == 0 && size > 0)
+        block.texts.reserve(size * std::max(1, MaxBlockRows / count));
     const qsizetype at = place.row < block.rows() ? qsizetype(block.starts[size_t(place.row)])
                                                   : block.texts.size();
     const qsizetype oldSize = block.texts.size();
@@ -204,7 +212,7 @@ void FindIndex::rowsInserted(int first, int last)
     shiftStarts(block.starts, size_t(place.row), size);
     block.starts.insert(block.starts.begin() + place.row, size_t(texts.size()), 0);
     writeSegments(block.texts, at, texts, block.starts, size_t(place.row));
-    m_rows += last - first + 1;
+    m_rows += count;
     if (block.rows() > MaxBlockRows)
         split(place.block);
     renumberFrom(place.block);
