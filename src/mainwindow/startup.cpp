@@ -41,8 +41,12 @@ void MainWindow::Form_Load()
     const bool playersTab
         = LeadingNumber(MasterQuery::setting(SettingKeys::Tab, QStringLiteral("1"))) == 0;
     tabSelect->setCurrentIndex(playersTab ? 0 : 1);
-    lblPlayers->setGeometry(designRect(lblPlayers->objectName())->movedDown(CounterDrop).pixels());
-    lblServers->setGeometry(designRect(lblServers->objectName())->movedDown(CounterDrop).pixels());
+    // The counters never change size; fixed, a new count asks their frame for no new layout.
+    for (QLabel *counter : {lblPlayers, lblServers}) {
+        const QRect place = designRect(counter->objectName())->movedDown(CounterDrop).pixels();
+        counter->setFixedSize(place.size());
+        counter->move(place.topLeft());
+    }
     buildColumns();
     restoreListColumnLayouts(mainLists());
     UpdateLanguage(LanguageIndex());
