@@ -49,6 +49,13 @@ ListView::ListView(QWidget *parent)
     connect(&m_repaintThrottle, &QTimer::timeout, this, &ListView::releaseRepaints);
     connect(
         &m_model, &QAbstractItemModel::rowsInserted, this, &ListView::holdRepaintsWhileRowsArrive);
+    const auto needsFullLayout = [this] { m_pendingLayout = PendingLayout::Full; };
+    connect(&m_model, &QAbstractItemModel::rowsRemoved, this, needsFullLayout);
+    connect(&m_model, &QAbstractItemModel::rowsMoved, this, needsFullLayout);
+    connect(&m_model, &QAbstractItemModel::columnsInserted, this, needsFullLayout);
+    connect(&m_model, &QAbstractItemModel::columnsRemoved, this, needsFullLayout);
+    connect(&m_model, &QAbstractItemModel::layoutChanged, this, needsFullLayout);
+    connect(&m_model, &QAbstractItemModel::modelReset, this, needsFullLayout);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &ListView::columnClick);
 }
 
@@ -178,6 +185,45 @@ void ListView::rowsInserted(const QModelIndex &parent, int start, int end)
         QTableView::rowsInserted(parent, start, end);
 }
 
+void ListView::doItemsLayout()
+{
+    const PendingLayout pending = std::exchange(m_pendingLayout, PendingLayout::None);
+    // Rows put in below the last one shown change no shown pixel of the rows area, only
+    // the scroll range. Laying the list out anew and repainting it for every reply would be
+    // most of what a list costs while a query runs; the range waits for the interval's end.
+    if (pending == PendingLayout::UnseenRows && m_repaintThrottle.isActive()) {
+        m_scrollRangeOwed = true;
+        return;
+    }
+    m_scrollRangeOwed = false;
+    QTableView::doItemsLayout();
+}
+
+void ListView::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    // A row that just arrived is only reached within a scroll range that holds it.
+    placeOwedScrollRange();
+    QTableView::scrollTo(index, hint);
+}
+
+void ListView::placeOwedScrollRange()
+{
+    if (std::exchange(m_scrollRangeOwed, false))
+        updateGeometries();
+}
+
+bool ListView::rowShown(int first) const
+{
+    // Every row has the header's one fixed height, so the scroll position tells the rows
+    // shown without asking the header, which would place all its sections anew first.
+    const int height = std::max(1, verticalHeader()->defaultSectionSize());
+    const int scrolled = verticalScrollBar()->value();
+    const int bottom = viewport()->height() - 1;
+    const int lastShown = verticalScrollMode() == ScrollPerItem ? scrolled + bottom / height
+                                                                : (scrolled + bottom) / height;
+    return first <= lastShown;
+}
+
 void ListView::keyPressEvent(QKeyEvent *event)
 {
     // QAbstractItemView copies the current cell on Ctrl+C; the lists' own key handlers
@@ -245,19 +291,27 @@ void ListView::mouseMoveEvent(QMouseEvent *event)
     QTableView::mouseMoveEvent(event);
 }
 
-void ListView::holdRepaintsWhileRowsArrive()
+void ListView::holdRepaintsWhileRowsArrive(const QModelIndex &parent, int first)
 {
-    // The first arrival paints at once; later ones wait for the interval to end.
+    if (parent.isValid())
+        return;
+    const bool shown = rowShown(first);
+    if (shown)
+        m_pendingLayout = PendingLayout::Full;
+    else if (m_pendingLayout == PendingLayout::None)
+        m_pendingLayout = PendingLayout::UnseenRows;
+    // The first arrival paints at once; later ones shown wait for the interval to end.
     if (!m_repaintThrottle.isActive()) {
         m_repaintThrottle.start();
         return;
     }
-    if (updatesEnabled())
+    if (shown && updatesEnabled())
         setUpdatesEnabled(false);
 }
 
 void ListView::releaseRepaints()
 {
+    placeOwedScrollRange();
     if (!updatesEnabled())
         setUpdatesEnabled(true);
 }

@@ -48,6 +48,8 @@ public:
     void selectRow(int i); // out of range: ignored
     void deselectAll();
     void scrollToRow(int i);
+    void doItemsLayout() override;
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
     // Pixels within this widget; 0 for a row out of range.
     int rowTop(int i) const;
     int rowHeight(int i) const;
@@ -88,8 +90,11 @@ private:
     void emitMouseEvent(
         void (ListView::*signal)(int, int, int, int), int button, const QMouseEvent *event);
     void applySelectionStyle();
-    void holdRepaintsWhileRowsArrive();
+    void holdRepaintsWhileRowsArrive(const QModelIndex &parent, int first);
     void releaseRepaints();
+    // True when row first (0-based), put in, moves or fills what the rows area shows.
+    bool rowShown(int first) const;
+    void placeOwedScrollRange();
 
     ListModel m_model;
     RowCountMirror m_rowCountMirror{m_model};
@@ -101,4 +106,10 @@ private:
     std::optional<int> m_pressedRow;
     bool m_releaseEndsDoubleClick = false;
     QTimer m_repaintThrottle;
+    // What the next layout of the items has to show anew: after nothing but rows that
+    // arrived below the last one shown, only the scroll range, which is then placed when
+    // the repaint interval ends.
+    enum class PendingLayout { None, UnseenRows, Full };
+    PendingLayout m_pendingLayout = PendingLayout::None;
+    bool m_scrollRangeOwed = false;
 };

@@ -254,4 +254,100 @@ TEST_F(ListViewTest, CtrlCCopiesNothingButIsReported)
     EXPECT_EQ(m_log.take().value(0), "keyUp 67 2");
 }
 
+class ListViewArrivalsTest : public ::testing::Test {
+protected:
+    ListViewArrivalsTest()
+    {
+        m_view.addColumn(QStringLiteral("P0"), QStringLiteral("Player"), 120);
+        m_view.resize(300, 200);
+        m_view.show();
+        settle();
+    }
+
+    void addReply()
+    {
+        std::vector<ListRow> rows;
+        for (int n = 0; n < 16; ++n)
+            rows.push_back({.cells = {QStringLiteral("player %1").arg(m_made++)}});
+        m_view.model().addRows(std::move(rows));
+        QApplication::processEvents();
+    }
+
+    // Past the end of the interval over which repaints wait while rows arrive.
+    static void settle() { QTest::qWait(250); }
+
+    int fullScrollRange() const
+    {
+        return m_view.model().rowCount() - m_view.viewport()->height() / m_view.rowHeight(1);
+    }
+
+    ListView m_view;
+    int m_made = 0;
+};
+
+// Rows below the last one shown change nothing on screen but the scroll range: the list
+// is neither laid out nor repainted for each reply, and the range follows once they stop.
+TEST_F(ListViewArrivalsTest, RowsBelowTheShownOnesWaitOnlyForTheScrollRange)
+{
+    addReply();
+    addReply();
+    settle();
+    const int firstShown = m_view.verticalScrollBar()->value();
+    ASSERT_EQ(m_view.verticalScrollBar()->maximum(), fullScrollRange());
+    const int rangeBefore = m_view.verticalScrollBar()->maximum();
+    bool held = false;
+    for (int reply = 0; reply < 20; ++reply) {
+        addReply();
+        held = held || !m_view.updatesEnabled();
+    }
+    EXPECT_FALSE(held) << "nothing shown waits to be painted";
+    EXPECT_LT(m_view.verticalScrollBar()->maximum(), fullScrollRange());
+    EXPECT_GE(m_view.verticalScrollBar()->maximum(), rangeBefore);
+    settle();
+    EXPECT_EQ(m_view.verticalScrollBar()->maximum(), fullScrollRange());
+    EXPECT_EQ(m_view.verticalScrollBar()->value(), firstShown);
+
+    // A row that has just arrived is reached at once.
+    addReply();
+    m_view.scrollToRow(m_view.model().rowCount());
+    const int top = m_view.rowViewportPosition(m_view.model().rowCount() - 1);
+    EXPECT_GE(top, 0);
+    EXPECT_LE(top + m_view.rowHeight(1), m_view.viewport()->height());
+}
+
+TEST_F(ListViewArrivalsTest, RowsArrivingAmongTheShownOnesAreHeldAndLaidOutAtTheIntervalsEnd)
+{
+    struct Case {
+        const char *name;
+        bool sorted;
+        bool scrolledDown;
+    };
+    const Case cases[] = {
+        {"rows fill the empty rows area", false, false},
+        {"rows sort in above the shown ones", true, true},
+    };
+    for (const Case &c : cases) {
+        m_view.model().clear();
+        m_view.model().setSorted(c.sorted);
+        if (c.scrolledDown) {
+            for (int reply = 0; reply < 10; ++reply)
+                addReply();
+            settle();
+            m_view.verticalScrollBar()->setValue(m_view.verticalScrollBar()->maximum());
+            settle();
+        }
+        bool held = false;
+        for (int n = 0; n < 5; ++n) {
+            // "a..." sorts before every "player ..." row.
+            m_view.model().addRow({QStringLiteral("a%1").arg(n)});
+            QApplication::processEvents();
+            held = held || !m_view.updatesEnabled();
+        }
+        EXPECT_TRUE(held) << c.name;
+        settle();
+        EXPECT_TRUE(m_view.updatesEnabled()) << c.name;
+        EXPECT_EQ(m_view.verticalScrollBar()->maximum(), std::max(0, fullScrollRange())) << c.name;
+    }
+}
+
 } // namespace
