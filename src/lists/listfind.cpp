@@ -197,15 +197,19 @@ void FindIndex::rowsInserted(int first, int last)
     QVarLengthArray<QStringView, 32> texts;
     m_model.forEachRow(first + 1, last + 1, [&](const ListRow &row) { texts.append(row.cell(0)); });
     const qsizetype size = segmentsSize(texts);
-    // A fresh block at the end takes room at once for a block's worth of rows like these.
+    // A block takes room for a block's worth of rows like those it holds, with a quarter to
+    // spare, so that it is seldom moved as rows arrive a reply at a time.
+    const auto roomFor = [](qsizetype needed, int rows) {
+        return std::max(needed, needed * MaxBlockRows / std::max(1, rows) * 5 / 4);
+    };
     if (block.rows() == 0 && size > 0)
-        block.texts.reserve(size * std::max(1, MaxBlockRows / count));
+        block.texts.reserve(roomFor(size, count));
     const qsizetype at = place.row < block.rows() ? qsizetype(block.starts[size_t(place.row)])
                                                   : block.texts.size();
     const qsizetype oldSize = block.texts.size();
-    // Room grown by half at a time: a block takes rows a reply at a time.
     if (oldSize + size > block.texts.capacity())
-        block.texts.reserve(std::max(oldSize + size, block.texts.capacity() * 3 / 2));
+        block.texts.reserve(std::max(roomFor(oldSize + size, block.rows() + count),
+            block.texts.capacity() * 3 / 2));
     block.texts.resize(oldSize + size);
     QChar *const data = block.texts.data();
     std::copy_backward(data + at, data + oldSize, data + oldSize + size);
