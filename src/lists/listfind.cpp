@@ -208,8 +208,8 @@ void FindIndex::rowsInserted(int first, int last)
                                                   : block.texts.size();
     const qsizetype oldSize = block.texts.size();
     if (oldSize + size > block.texts.capacity())
-        block.texts.reserve(std::max(roomFor(oldSize + size, block.rows() + count),
-            block.texts.capacity() * 3 / 2));
+        block.texts.reserve(std::max(
+            roomFor(oldSize + size, block.rows() + count), block.texts.capacity() * 3 / 2));
     block.texts.resize(oldSize + size);
     QChar *const data = block.texts.data();
     std::copy_backward(data + at, data + oldSize, data + oldSize + size);

@@ -315,6 +315,19 @@ TEST_F(ListViewArrivalsTest, RowsBelowTheShownOnesWaitOnlyForTheScrollRange)
     EXPECT_LE(top + m_view.rowHeight(1), m_view.viewport()->height());
 }
 
+TEST_F(ListViewArrivalsTest, AListComingIntoViewWhileRowsArriveIsLaidOutWhole)
+{
+    for (int reply = 0; reply < 3; ++reply)
+        addReply();
+    settle();
+    m_view.hide();
+    for (int reply = 0; reply < 10; ++reply)
+        addReply();
+    m_view.show();
+    QApplication::processEvents();
+    EXPECT_EQ(m_view.verticalScrollBar()->maximum(), fullScrollRange());
+}
+
 TEST_F(ListViewArrivalsTest, RowsArrivingAmongTheShownOnesAreHeldAndLaidOutAtTheIntervalsEnd)
 {
     struct Case {
